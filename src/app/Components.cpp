@@ -1,0 +1,7 @@
+#include "app/Components.h"
+
+namespace hexfront {
+
+void RegisterComponents() {}
+
+}  // namespace hexfront

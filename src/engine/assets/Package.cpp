@@ -1,0 +1,22 @@
+#include "engine/assets/Package.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/host/Host.h"
+
+namespace hexfront {
+
+PackagePtr Package::Open(const std::filesystem::path& file) {
+    std::shared_ptr<const Archive> archive = Host::Get().OpenArchive(file);
+    return archive ? std::make_shared<Package>(std::move(archive)) : nullptr;
+}
+
+std::optional<Value> Package::ReadJson(const std::string& entry) const {
+    const std::optional<std::string> text = m_archive->Read(entry);
+    if (!text) return std::nullopt;
+    std::optional<Value> value = ParseJson(*text);
+    if (!value) Log::Error("{} is damaged", entry);
+    return value;
+}
+
+}  // namespace hexfront

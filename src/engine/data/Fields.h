@@ -1,0 +1,185 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Fatal.h"
+#include "engine/data/Codec.h"
+
+namespace hexfront {
+
+enum class Stored { Always, UnlessEmpty };
+
+/// The one list of a record's or a component's fields, which serves templates, tables, JSON, copies and the
+/// content check. A type gives it in a static `Describe`:
+///
+///     static void Describe(Fields<RewardBadge>& fields) { fields.Add("image", &RewardBadge::m_image); }
+template <class T>
+class Fields {
+public:
+    /// The list of `T`. A class without a `Describe` of its own has its base's fields, or none.
+    static const Fields& Get() {
+        static const Fields fields = [] {
+            Fields described;
+            if constexpr (requires { &T::Describe; }) described.DescribeWith(&T::Describe);
+            return described;
+        }();
+        return fields;
+    }
+
+    template <class M, class Owner>
+    Fields& Add(std::string_view name, M Owner::*member, Stored stored = Stored::Always) {
+        m_fields.push_back(std::make_unique<Member<M>>(name, member, stored));
+        return *this;
+    }
+
+    /// Takes over the fields and methods of a base class.
+    template <class Base>
+    Fields& Include() {
+        for (const auto& field : Fields<Base>::Get().m_fields) {
+            m_fields.push_back(std::make_unique<Inherited<Base>>(*field));
+        }
+        for (const auto& method : Fields<Base>::Get().m_methods)
+            m_methods.push_back({method.name, method.call});
+        return *this;
+    }
+
+    /// Offers a method for templates to bind to a widget's event (see `Hook`).
+    template <class Owner>
+    Fields& Method(std::string_view name, void (Owner::*method)()) {
+        m_methods.push_back({name, method});
+        return *this;
+    }
+
+    /// Fields that `value` lacks keep what they hold.
+    void Read(const Value& value, T& record, Reader& reader) const {
+        const auto* map = value.As<Value::Map>();
+        if (map == nullptr) return reader.Fail(value, "expected a map of fields");
+        for (const auto& [key, element] : *map) {
+            const std::string_view outer = std::exchange(reader.field, key);
+            if (const Field* field = Find(key)) {
+                field->Read(element, record, reader);
+            } else if (reader.IsStrict()) {
+                reader.Fail(element, "unknown field");
+            }
+            reader.field = outer;
+        }
+    }
+
+    Value Write(const T& record) const {
+        Value::Map map;
+        for (const auto& field : m_fields) field->Write(record, map);
+        return map;
+    }
+
+    /// Copies every field, and points handles into the copied tree at their copies.
+    void Copy(const T& from, T& to, const CloneMap& copies) const {
+        for (const auto& field : m_fields) field->Copy(from, to, copies);
+    }
+
+    const std::function<void(T&)>* FindMethod(std::string_view name) const {
+        for (const NamedMethod& method : m_methods) {
+            if (method.name == name) return &method.call;
+        }
+        return nullptr;
+    }
+
+private:
+    template <class>
+    friend class Fields;
+
+    struct Field {
+        explicit Field(std::string_view fieldName) : name(fieldName) {}
+        virtual ~Field() = default;
+        virtual void Read(const Value& value, T& record, Reader& reader) const = 0;
+        virtual void Write(const T& record, Value::Map& map) const = 0;
+        virtual void Copy(const T& from, T& to, const CloneMap& copies) const = 0;
+
+        std::string_view name;
+    };
+
+    template <class M>
+    struct Member final : Field {
+        Member(std::string_view name, M T::*pointer, Stored when)
+            : Field(name), member(pointer), stored(when) {}
+
+        void Read(const Value& value, T& record, Reader& reader) const override {
+            ReadValue(value, record.*member, reader);
+        }
+        void Write(const T& record, Value::Map& map) const override {
+            if constexpr (requires { (record.*member).empty(); }) {
+                if (stored == Stored::UnlessEmpty && (record.*member).empty()) return;
+            }
+            if constexpr (Writable<M>) {
+                map.push_back({std::string(this->name), Codec<M>::Write(record.*member)});
+            } else {
+                Fatal("a record with a handle or an asset in it cannot be stored");
+            }
+        }
+        void Copy(const T& from, T& to, const CloneMap& copies) const override {
+            to.*member = from.*member;
+            Rebind(to.*member, copies);
+        }
+
+        M T::*member;
+        Stored stored;
+    };
+
+    template <class Base>
+    struct Inherited final : Field {
+        using BaseField = typename Fields<Base>::Field;
+        explicit Inherited(const BaseField& field) : Field(field.name), base(field) {}
+
+        void Read(const Value& value, T& record, Reader& reader) const override {
+            base.Read(value, record, reader);
+        }
+        void Write(const T& record, Value::Map& map) const override { base.Write(record, map); }
+        void Copy(const T& from, T& to, const CloneMap& copies) const override {
+            base.Copy(from, to, copies);
+        }
+
+        const BaseField& base;
+    };
+
+    struct NamedMethod {
+        std::string_view name;
+        std::function<void(T&)> call;
+    };
+
+    template <class Described>
+    void DescribeWith(void (*describe)(Fields<Described>&)) {
+        if constexpr (std::is_same_v<Described, T>) {
+            describe(*this);
+        } else {
+            Include<Described>();
+        }
+    }
+
+    const Field* Find(std::string_view name) const {
+        for (const auto& field : m_fields) {
+            if (field->name == name) return field.get();
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<const Field>> m_fields;
+    std::vector<NamedMethod> m_methods;
+};
+
+template <class T>
+concept Record = requires { &T::Describe; };
+
+template <Record T>
+struct Codec<T> {
+    static void Read(const Value& value, T& record, Reader& reader) {
+        Fields<T>::Get().Read(value, record, reader);
+    }
+    static Value Write(const T& record) { return Fields<T>::Get().Write(record); }
+    static void Rebind(T& record, const CloneMap& copies) { Fields<T>::Get().Copy(record, record, copies); }
+};
+
+}  // namespace hexfront

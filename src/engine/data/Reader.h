@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/Problem.h"
+
+namespace hexfront {
+
+class Object;
+
+/// The state of one pass that reads values into records or components.
+struct Reader {
+    enum class Mode {
+        /// For our own content: an unknown member, a null or a list of the wrong length is a mistake.
+        Strict,
+        /// For saves and server files, which another version may have written: those three are passed over.
+        Lenient,
+    };
+
+    /// Notes what is wrong with `value`, under the name of the field that is being read.
+    void Fail(const Value& value, std::string_view reason);
+
+    bool IsStrict() const { return mode == Mode::Strict; }
+
+    Mode mode = Mode::Strict;
+    Problems problems;
+    std::string_view field;
+
+    /// While a template is built: its root, and the object whose fields are being read.
+    Object* root = nullptr;
+    Object* object = nullptr;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace hexfront {
+
+enum class HttpResult {
+    InProgress,
+    Success,
+    /// The server was not reached, stalled, or broke off.
+    ConnectionError,
+    /// The server answered with an error status.
+    ProtocolError,
+    /// The answer came but could not be decoded or stored.
+    DataProcessingError,
+};
+
+/// One GET. Destroying it cancels it.
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+
+    bool IsDone() const { return Result() != HttpResult::InProgress; }
+
+    virtual HttpResult Result() const = 0;
+    /// The HTTP status, or 0 when none came.
+    virtual int ResponseCode() const = 0;
+    virtual std::string Error() const = 0;
+    /// From 0 to 1; it stays 0 while the length is unknown.
+    virtual float Progress() const = 0;
+    /// The body of a request that was not sent to a file.
+    virtual const std::string& Text() const = 0;
+};
+
+/// GET requests that never block. They move on between frames.
+class Http {
+public:
+    virtual ~Http() = default;
+
+    virtual std::unique_ptr<HttpRequest> Get(const std::string& url) = 0;
+
+    /// Writes the body straight to `file`. A request that fails or is cancelled leaves no file.
+    virtual std::unique_ptr<HttpRequest> Download(const std::string& url,
+                                                  const std::filesystem::path& file) = 0;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,118 @@
+#include "engine/scene/Template.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Placement.h"
+
+namespace hexfront {
+namespace {
+
+/// Makes all objects and components first and reads their fields afterwards, so that a field may point at
+/// something written further down.
+class TreeBuilder {
+public:
+    Ref<Object> Build(const Value& root, const std::string& name, Ref<Object> parent, Problems& problems) {
+        Object& object = *Object::Create(name, parent);
+        object.SetActive(false);
+        m_reader.root = &object;
+        ReadNode(root, object);
+        for (const auto& [component, fields] : m_unread) ReadFields(*fields, *component);
+        problems.insert(problems.end(), m_reader.problems.begin(), m_reader.problems.end());
+        return &object;
+    }
+
+private:
+    template <class T>
+    T ReadAs(const Value& value, T result) {
+        ReadValue(value, result, m_reader);
+        return result;
+    }
+
+    void ReadNode(const Value& node, Object& object) {
+        const auto* members = node.As<Value::Map>();
+        if (members == nullptr) return m_reader.Fail(node, "expected an object's fields");
+
+        Value::Map placementFields;
+        for (const Value::Member& member : *members) {
+            m_reader.field = member.key;
+            if (member.key == "name") {
+                object.SetName(ReadAs(member.value, object.Name()));
+            } else if (member.key == "active") {
+                object.SetActive(ReadAs(member.value, true) && &object != m_reader.root);
+            } else if (member.key == "children") {
+                ReadChildren(member.value, object);
+            } else if (!member.key.empty() && member.key.front() >= 'A' && member.key.front() <= 'Z') {
+                AddComponent(member, object);
+            } else {
+                placementFields.push_back(member);
+            }
+        }
+        ReadAs(std::move(placementFields), Placement{}).ApplyTo(object);
+    }
+
+    void ReadChildren(const Value& children, Object& parent) {
+        const auto* nodes = children.As<Value::List>();
+        if (nodes == nullptr) return m_reader.Fail(children, "expected a list");
+        for (const Value& node : *nodes) ReadNode(node, *Object::Create("", &parent));
+    }
+
+    void AddComponent(const Value::Member& member, Object& object) {
+        const ComponentType* type = ComponentType::Find(member.key);
+        if (type == nullptr) return m_reader.Fail(member.value, "unknown component");
+        Component& component = object.Add(*type);
+        if (!member.value.IsNull()) m_unread.emplace_back(&component, &member.value);
+    }
+
+    void ReadFields(const Value& fields, Component& component) {
+        m_reader.object = &component.GetObject();
+        m_reader.field = {};
+        const Value* isEnabled = fields.Find("enabled");
+        if (isEnabled == nullptr) return component.GetType().read(fields, component, m_reader);
+
+        component.SetEnabled(ReadAs(*isEnabled, true));
+        Value others = fields;
+        std::erase_if(*others.As<Value::Map>(),
+                      [](const Value::Member& each) { return each.key == "enabled"; });
+        component.GetType().read(others, component, m_reader);
+    }
+
+    Reader m_reader;
+    std::vector<std::pair<Component*, const Value*>> m_unread;
+};
+
+}  // namespace
+
+TemplatePtr Template::Load(Package& package, std::string_view name) {
+    std::optional<Value> root = package.ReadJson(std::string(name) + ".template");
+    return root ? std::make_shared<Template>(std::string(name), std::move(*root)) : nullptr;
+}
+
+Ref<Object> Template::Instantiate(Ref<Object> parent) const {
+    const Ref<Object> object = InstantiateInactive(parent);
+    object->SetActive(IsRootActive());
+    return object;
+}
+
+Ref<Object> Template::InstantiateAt(Vec3 worldPosition, Ref<Object> parent) const {
+    const Ref<Object> object = InstantiateInactive(parent);
+    object->SetWorldPosition(worldPosition);
+    object->SetActive(IsRootActive());
+    return object;
+}
+
+Ref<Object> Template::InstantiateInactive(Ref<Object> parent) const {
+    Problems problems;
+    const Ref<Object> object = Build(parent, problems);
+    for (const Problem& problem : problems) Log::Error("template {}: {}", Name(), problem.ToString());
+    return object;
+}
+
+Ref<Object> Template::Build(Ref<Object> parent, Problems& problems) const {
+    return TreeBuilder().Build(m_root, Name(), parent, problems);
+}
+
+bool Template::IsRootActive() const {
+    const Value* active = m_root.Find("active");
+    return active == nullptr || active->As<bool>() == nullptr || *active->As<bool>();
+}
+
+}  // namespace hexfront

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Links.h"
+
+namespace hexfront {
+
+/// The recipe of a tree of objects: a screen, a dialog, an effect or a whole scene. Each node is a map of
+///
+///     name, active, children      the object itself
+///     anchor, position, size...   its `Placement`
+///     Image: {sprite: panel}      a component, under its registered name; `enabled: false` switches it off
+///
+/// Nested templates and named styles have been written out by the packer. Stored as "NAME.template".
+class Template : public Asset {
+public:
+    static std::shared_ptr<const Template> Load(Package& package, std::string_view name);
+
+    Template(std::string name, Value root) : Asset(std::move(name)), m_root(std::move(root)) {}
+
+    /// Builds the tree under `parent`, or as a root, and shows it if the template says so. What is wrong with
+    /// the template is logged.
+    Ref<Object> Instantiate(Ref<Object> parent = nullptr) const;
+
+    /// The same with its root at a point of the world, before any component wakes.
+    Ref<Object> InstantiateAt(Vec3 worldPosition, Ref<Object> parent = nullptr) const;
+
+    /// The same, but left inactive: no component wakes until the caller activates it.
+    Ref<Object> InstantiateInactive(Ref<Object> parent = nullptr) const;
+
+    /// Builds it inactive and hands back what is wrong, for the content check.
+    Ref<Object> Build(Ref<Object> parent, Problems& problems) const;
+
+private:
+    bool IsRootActive() const;
+
+    Value m_root;
+};
+
+using TemplatePtr = std::shared_ptr<const Template>;
+
+}  // namespace hexfront
