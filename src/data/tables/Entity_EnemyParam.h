@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Table.h"
+
+namespace hexfront {
+
+/// An enemy. Rows are found by id, and sorted by it.
+struct EnemyRow {
+    static void Describe(Fields<EnemyRow>& fields) {
+        fields.Add("id", &EnemyRow::id)
+            .Add("CharaName", &EnemyRow::CharaName)
+            .Add("test", &EnemyRow::test)
+            .Add("DataName", &EnemyRow::DataName)
+            .Add("Types", &EnemyRow::Types)
+            .Add("isHead", &EnemyRow::isHead)
+            .Add("isBoss", &EnemyRow::isBoss)
+            .Add("Skill", &EnemyRow::Skill)
+            .Add("hp", &EnemyRow::hp)
+            .Add("atk", &EnemyRow::atk)
+            .Add("agi", &EnemyRow::agi)
+            .Add("def", &EnemyRow::def)
+            .Add("reload", &EnemyRow::reload);
+    }
+
+    int id = 0;
+    std::string CharaName;
+    std::string test;
+    std::string DataName;
+    std::string Types;  ///< The name of its vehicle class.
+    bool isHead = false;
+    bool isBoss = false;
+    std::vector<int> Skill;
+    int hp = 0;
+    int atk = 0;
+    int agi = 0;
+    int def = 0;
+    float reload = 0;  ///< In seconds.
+};
+
+using Entity_EnemyParam = Table<EnemyRow>;
+
+}  // namespace hexfront

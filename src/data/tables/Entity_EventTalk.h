@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/Table.h"
+
+namespace hexfront {
+
+/// A talk script that plays once. The id is the row's index and its seen-flag in the save.
+struct EventTalkRow {
+    static void Describe(Fields<EventTalkRow>& fields) {
+        fields.Add("id", &EventTalkRow::id)
+            .Add("Name", &EventTalkRow::Name)
+            .Add("CanSkip", &EventTalkRow::CanSkip);
+    }
+
+    int id = 0;
+    std::string Name;
+    bool CanSkip = false;
+};
+
+using Entity_EventTalk = Table<EventTalkRow>;
+
+}  // namespace hexfront
