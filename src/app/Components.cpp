@@ -1,7 +1,11 @@
 #include "app/Components.h"
 
+#include "framework/FrameworkComponents.h"
+
 namespace hexfront {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    RegisterFrameworkComponents();
+}
 
 }  // namespace hexfront
