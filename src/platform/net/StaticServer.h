@@ -1,0 +1,73 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/DeviceClock.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace hexfront::platform {
+
+/// Serves the files of one folder, and the time as "date.php", on loopback from threads of its own.
+class StaticServer {
+public:
+    /// A way to answer badly, for trying the game against.
+    enum class Fault {
+        None,
+        /// No answer until the interceptor is replaced or the server stops.
+        Stall,
+        NotFound,
+        ServerError,
+        /// Half of the promised body.
+        CutShort,
+        /// One byte of the body is wrong.
+        Corrupt,
+    };
+
+    /// Is shown the path of every request, such as "/date.php", on a server thread and one at a time.
+    using Interceptor = std::function<Fault(const std::string& path)>;
+
+    /// Starts listening; port 0 takes any free one. Throws a `StartupError` when `root` is no folder or the
+    /// port is taken.
+    StaticServer(std::filesystem::path root, const DeviceClock& clock, int port = 0);
+    ~StaticServer();
+
+    /// Ends in "/".
+    std::string Url() const;
+
+    /// Connections are refused from `Stop` until `Start`, which listens at the same address again.
+    void Stop();
+    void Start();
+
+    /// Null makes the server well again.
+    void Intercept(Interceptor interceptor);
+
+private:
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    Fault AwaitVerdict(const std::string& path);
+    void SetStopping(bool isStopping);
+
+    const std::filesystem::path m_root;
+    const DeviceClock& m_clock;
+    int m_port;
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_listener;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Interceptor m_interceptor;
+    int m_interceptorNumber = 0;
+    bool m_isStopping = false;
+};
+
+}  // namespace hexfront::platform
