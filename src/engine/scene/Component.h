@@ -47,6 +47,9 @@ public:
     }
 
 protected:
+    /// Each time the object is about to be shown, before any hook below runs in its subtree, parents first.
+    /// It may place objects, but not create, show, hide or reparent any.
+    virtual void Prepare() {}
     /// When the object is first shown, with every template field bound. Children wake before their parent.
     virtual void Awake() {}
     /// Each time the component begins to run.

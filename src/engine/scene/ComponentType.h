@@ -8,6 +8,8 @@
 
 namespace hexfront {
 
+class Widget;
+
 /// What the engine can do with a kind of component without knowing its class.
 struct ComponentType {
     template <class T>
@@ -28,6 +30,8 @@ struct ComponentType {
     void (*copy)(const Component& from, Component& to, const CloneMap& copies);
     bool (*hasMethod)(std::string_view name);
     void (*callMethod)(Component& component, std::string_view name);
+    /// Spares the walks over the canvases a dynamic cast for every component.
+    bool isWidget;
 };
 
 template <class T>
@@ -45,6 +49,7 @@ const ComponentType& ComponentType::Of() {
             [](Component& component, std::string_view name) {
                 (*Fields<T>::Get().FindMethod(name))(static_cast<T&>(component));
             },
+        .isWidget = std::is_base_of_v<Widget, T>,
     };
     return kType;
 }

@@ -49,6 +49,9 @@ void Stage::MarkShown(Object& object) {
     const bool isShown = object.m_isActive && object.m_parent != nullptr && object.m_parent->m_isShown;
     if (isShown == object.m_isShown) return;
     object.m_isShown = isShown;
+    if (isShown) {
+        for (const auto& component : object.m_components) component->Prepare();
+    }
     for (const auto& child : object.m_children) MarkShown(*child);
     for (const auto& component : object.m_components) m_changed.push_back(component.get());
 }
