@@ -1,13 +1,46 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "engine/draw/DrawList.h"
 
 namespace hexfront {
 
-/// Hands the pointer to the widgets, lays them out and draws the canvases.
+class Button;
+class Canvas;
+class GlyphAtlas;
+class Object;
+class PointerRouter;
+class Text;
+class UiInputModule;
+class Widget;
+
+/// Hands the pointer to the widgets, lays them out and draws the canvases. Its questions can be asked at any
+/// time, drawn or not; points and rectangles are screen pixels from the lower left.
 class UiSystem : public Service<UiSystem> {
 public:
+    /// Fills `hits` with every object that catches the pointer at the point, the frontmost first.
+    static void Raycast(Vec2 point, std::vector<Ref<Object>>& hits);
+    /// The frontmost of them; empty when the pointer would reach the world.
+    static Ref<Object> TopHit(Vec2 point);
+    /// The button that a click at the point would go to, interactable or not.
+    static Ref<Button> ButtonAt(Vec2 point);
+
+    /// The upright rectangle around an object of a canvas.
+    static Rect ScreenRect(const Object& object);
+    /// The part of it that is on the screen and not clipped. Empty for an object that is hidden or on no
+    /// canvas.
+    static Rect VisibleRect(const Object& object);
+    /// The texts that are shown, not empty, not transparent and not wholly clipped, from back to front. One
+    /// that something else is drawn over still counts.
+    static std::vector<Ref<Text>> VisibleTexts();
+
+    /// Lays a shown subtree out at once, for code that needs the sizes before the frame ends.
+    static void LayOutNow(Object& root);
+
     void HandleInput() {}
     void Layout() {}
     void DrawBehindWorld(DrawList& /*list*/) {}
