@@ -7,6 +7,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(library cpp-httplib freetype2 libcurl libmd librsvg-2.0 libzip openal sdl2 SDL2_image vorbisfile)
+foreach(library cpp-httplib freetype2 libcurl libmd librsvg-2.0 libxml-2.0 libzip openal sdl2 SDL2_image vorbisfile)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
