@@ -24,6 +24,8 @@ std::string LogLine(const LogMessage& message);
 /// time, and does with its picture as they please.
 class Game {
 public:
+    using LogSink = std::function<void(const LogMessage&)>;
+
     /// As it stands, this is a run that repeats exactly once it is given a clock.
     struct Setup {
         Options options;
@@ -37,7 +39,7 @@ public:
         std::filesystem::path builtInFile = platform::BuiltInFile();
         /// What the game serves to itself when neither the options nor the settings name a server.
         std::filesystem::path serverRoot = platform::ServerFolder();
-        std::function<void(const LogMessage&)> log;
+        LogSink log;
     };
 
     /// The first scene comes in with the first frame. Throws a `platform::StartupError`.
@@ -54,9 +56,14 @@ public:
     platform::StaticServer* LocalServer() { return m_server.get(); }
 
 private:
+    /// The first member, so that it hears all the others come and go.
+    struct LogListener : Referent {
+        explicit LogListener(const LogSink& sink);
+    };
+
     void ChooseServer(const Setup& setup);
 
-    Referent m_logListener;
+    LogListener m_logListener;
     bool m_finishesRequests;
     platform::DeviceClock m_clock;
     std::unique_ptr<platform::StaticServer> m_server;

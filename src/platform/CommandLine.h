@@ -52,4 +52,23 @@ private:
     std::vector<Entry> m_arguments;
 };
 
+/// Takes the value as it is.
+template <class T>
+CommandLine::Taker Into(T& target) {
+    return [&target](const std::string& value) {
+        target = value;
+        return true;
+    };
+}
+
+/// Takes what `parse` makes of the value; it answers an optional.
+template <class T, class Parse>
+CommandLine::Taker Into(T& target, Parse parse) {
+    return [&target, parse](const std::string& value) {
+        const auto parsed = parse(value);
+        if (parsed) target = *parsed;
+        return parsed.has_value();
+    };
+}
+
 }  // namespace hexfront::platform

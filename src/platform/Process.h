@@ -15,4 +15,7 @@ struct ProcessResult {
 /// Runs a program from the PATH to its end. No shell sees the arguments. Safe to call from any thread.
 ProcessResult RunProcess(const std::vector<std::string>& arguments);
 
+/// Starts a program in the same way, and leaves it to run on by itself. False when it could not be started.
+bool LaunchProcess(const std::vector<std::string>& arguments);
+
 }  // namespace hexfront::platform

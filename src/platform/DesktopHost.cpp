@@ -1,0 +1,74 @@
+#include "platform/DesktopHost.h"
+
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "platform/Process.h"
+#include "platform/SettingsFile.h"
+#include "platform/StartupError.h"
+#include "platform/net/Url.h"
+#include "platform/storage/Md5.h"
+#include "platform/storage/ZipArchive.h"
+#include "platform/video/Window.h"
+
+namespace hexfront::platform {
+namespace {
+
+std::shared_ptr<const Archive> OpenBuiltIn(const std::filesystem::path& file) {
+    std::shared_ptr<const Archive> archive = ZipArchive::Open(file);
+    if (!archive) {
+        throw StartupError("the built-in resources " + file.string() +
+                           " are missing or damaged; ./play builds them");
+    }
+    return archive;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Setup& setup, const DeviceClock& clock)
+    : m_clock(clock),
+      m_window(setup.window),
+      m_builtIn(OpenBuiltIn(setup.builtInFile)),
+      m_dataFolder(setup.dataFolder),
+      m_lock(m_dataFolder),
+      m_settings(ReadSettings({m_dataFolder, setup.builtInFile.parent_path()})),
+      m_saveStore(m_disk, m_dataFolder) {}
+
+DesktopHost::~DesktopHost() = default;
+
+AppVersion DesktopHost::GetAppVersion() const {
+    return {HEXFRONT_VERSION_NAME, HEXFRONT_VERSION_CODE};
+}
+
+AudioDevice* DesktopHost::GetAudioDevice() {
+    return nullptr;
+}
+
+std::shared_ptr<const Archive> DesktopHost::OpenArchive(const std::filesystem::path& file) {
+    return ZipArchive::Open(file);
+}
+
+std::optional<std::string> DesktopHost::FileMd5(const std::filesystem::path& file) {
+    return Md5OfFile(file);
+}
+
+bool DesktopHost::OpenInBrowser(const std::string& url) {
+    if (!IsWebUrl(url)) return false;
+    Log::Info("opening {}", url);
+    return m_window == nullptr || LaunchProcess({"xdg-open", url});
+}
+
+void DesktopHost::SetTextInput(std::optional<Rect> caret) {
+    if (m_window != nullptr) m_window->SetTextInput(caret);
+}
+
+MemoryUse DesktopHost::GetMemoryUse() const {
+    std::uint64_t mapped = 0, resident = 0, shared = 0, code = 0, libraries = 0, data = 0;
+    std::ifstream("/proc/self/statm") >> mapped >> resident >> shared >> code >> libraries >> data;
+    const auto pageBytes = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    return {.usedBytes = (resident - shared) * pageBytes, .reservedBytes = data * pageBytes};
+}
+
+}  // namespace hexfront::platform

@@ -1,0 +1,120 @@
+#include "platform/net/CurlRequest.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "engine/core/Geometry.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/net/Url.h"
+
+namespace hexfront::platform {
+namespace {
+
+constexpr long kMaxRedirects = 8;
+constexpr long kBufferBytes = 256L << 10;
+constexpr int kFirstUnsuccessfulStatus = 300;
+constexpr const char* kNotStored = "The answer could not be stored";
+
+}  // namespace
+
+CurlRequest::CurlRequest(std::shared_ptr<CurlSession> session, const std::string& url,
+                         std::filesystem::path file)
+    : m_session(std::move(session)), m_easy(curl_easy_init(), curl_easy_cleanup), m_path(std::move(file)) {
+    if (!m_path.empty()) {
+        // A new file, not the old one emptied: an archive may still be reading that.
+        unlink(m_path.c_str());
+        m_file.emplace(m_path, O_WRONLY | O_CREAT | O_EXCL);
+    }
+    if (m_file && !*m_file) {
+        Fail(HttpResult::DataProcessingError, kNotStored);
+    } else if (!IsWebUrl(url)) {
+        Fail(HttpResult::ConnectionError, "Not an http or https address");
+    } else {
+        Configure(url);
+        m_session->Add(*this);
+    }
+}
+
+CurlRequest::~CurlRequest() {
+    if (m_result == HttpResult::InProgress) Fail(HttpResult::ConnectionError, "Cancelled");
+}
+
+void CurlRequest::Configure(const std::string& url) {
+    CURL* easy = Handle();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Hexfront/" HEXFRONT_VERSION_NAME);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // Cancelling must not hold up the frame until a slow name look-up has come back.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    if (IsLoopbackUrl(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+}
+
+int CurlRequest::ResponseCode() const {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+float CurlRequest::Progress() const {
+    if (m_result == HttpResult::Success) return 1;
+    curl_off_t length = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length > 0 ? Clamp01(static_cast<float>(m_receivedBytes) / static_cast<float>(length)) : 0;
+}
+
+std::size_t CurlRequest::OnBody(char* bytes, std::size_t size, std::size_t count, void* request) {
+    const std::string_view body(bytes, size * count);
+    return static_cast<CurlRequest*>(request)->Store(body) ? body.size() : 0;
+}
+
+bool CurlRequest::Store(std::string_view bytes) {
+    m_quietSince.reset();
+    m_receivedBytes += bytes.size();
+    if (m_file) return m_file->Write(bytes);
+    if (m_receivedBytes > CurlHttp::kMaxTextBytes) return false;
+    m_text += bytes;
+    return true;
+}
+
+void CurlRequest::OnEnded(int curlCode) {
+    const auto code = static_cast<CURLcode>(curlCode);
+    if (ResponseCode() >= kFirstUnsuccessfulStatus &&
+        (code == CURLE_OK || code == CURLE_HTTP_RETURNED_ERROR)) {
+        Fail(HttpResult::ProtocolError, fmt::format("HTTP {}", ResponseCode()));
+    } else if (code == CURLE_BAD_CONTENT_ENCODING) {
+        Fail(HttpResult::DataProcessingError, curl_easy_strerror(code));
+    } else if (code != CURLE_OK && code != CURLE_WRITE_ERROR) {
+        Fail(HttpResult::ConnectionError, curl_easy_strerror(code));
+    } else if (code == CURLE_WRITE_ERROR || (m_file && !m_file->Close())) {
+        Fail(HttpResult::DataProcessingError, kNotStored);
+    } else {
+        m_session->Remove(*this);
+        m_result = HttpResult::Success;
+    }
+}
+
+void CurlRequest::GiveUpIfStalled(std::chrono::milliseconds timeout) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_quietSince) m_quietSince = now;
+    if (now - *m_quietSince > timeout) Fail(HttpResult::ConnectionError, "The server stopped answering");
+}
+
+void CurlRequest::Fail(HttpResult result, std::string error) {
+    m_session->Remove(*this);
+    m_result = result;
+    m_error = std::move(error);
+    m_text.clear();
+    m_file.reset();
+    if (!m_path.empty()) unlink(m_path.c_str());
+}
+
+}  // namespace hexfront::platform

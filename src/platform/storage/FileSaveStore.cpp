@@ -1,0 +1,88 @@
+#include "platform/storage/FileSaveStore.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/data/Json.h"
+
+namespace hexfront::platform {
+namespace {
+
+std::string PreviousOf(const std::string& file) {
+    return file + ".previous";
+}
+
+/// None unless the bytes are a JSON object that holds only texts.
+std::optional<Value> ParseTexts(const std::optional<std::string>& bytes) {
+    std::optional<Value> value = bytes ? ParseJson(*bytes) : std::nullopt;
+    const Value::Map* members = value ? value->As<Value::Map>() : nullptr;
+    const auto isText = [](const Value::Member& member) { return member.value.As<std::string>() != nullptr; };
+    if (members == nullptr || !std::ranges::all_of(*members, isText)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool FileSaveStore::Exists(const std::string& file) {
+    return !m_disk.IsMissing(m_folder / file) || !m_disk.IsMissing(m_folder / PreviousOf(file));
+}
+
+SaveStore::Loaded FileSaveStore::Load(const std::string& file, const std::string& key) {
+    // A file that has vanished from beside its previous copy is a lost save, not a new player.
+    return Exists(file) ? ReadText(file, key) : Loaded{Status::Missing};
+}
+
+SaveStore::Loaded FileSaveStore::LoadPrevious(const std::string& file, const std::string& key) {
+    const std::string previous = PreviousOf(file);
+    return m_disk.IsMissing(m_folder / previous) ? Loaded{Status::Missing} : ReadText(previous, key);
+}
+
+bool FileSaveStore::Save(const std::string& file, const std::string& key, const std::string& text) {
+    Value texts;
+    if (!m_disk.IsMissing(m_folder / file)) {
+        const std::optional<std::string> old = m_disk.Read(m_folder / file);
+        if (!old) return false;
+        const std::optional<Value> oldTexts = ParseTexts(old);
+        const bool isKept = oldTexts ? Replace(PreviousOf(file), *old) : SetAside(file, *old);
+        if (!isKept) return false;
+        texts = oldTexts.value_or(Value{});
+    }
+    texts.Set(key, text);
+    return Replace(file, WriteJson(texts));
+}
+
+bool FileSaveStore::RestorePrevious(const std::string& file) {
+    const std::optional<std::string> previous = m_disk.Read(m_folder / PreviousOf(file));
+    if (!ParseTexts(previous)) return false;
+    if (!m_disk.IsMissing(m_folder / file)) {
+        const std::optional<std::string> unreadable = m_disk.Read(m_folder / file);
+        if (!unreadable || !SetAside(file, *unreadable)) return false;
+    }
+    return Replace(file, *previous);
+}
+
+SaveStore::Loaded FileSaveStore::ReadText(const std::string& name, const std::string& key) {
+    const std::optional<Value> texts = ParseTexts(m_disk.Read(m_folder / name));
+    if (!texts) return {Status::Unreadable};
+    const Value* text = texts->Find(key);
+    return text != nullptr ? Loaded{Status::Found, *text->As<std::string>()} : Loaded{Status::Missing};
+}
+
+bool FileSaveStore::SetAside(const std::string& file, std::string_view bytes) {
+    // A failing disk may never admit that a name is free.
+    constexpr int kMostCopies = 1000;
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const std::string name = fmt::format("{}.unreadable-{}", file, number);
+        if (m_disk.IsMissing(m_folder / name)) return Replace(name, bytes);
+    }
+    return false;
+}
+
+bool FileSaveStore::Replace(const std::string& name, std::string_view bytes) {
+    const std::filesystem::path temporary = m_folder / (name + ".tmp");
+    return m_disk.Write(temporary, bytes) && m_disk.Sync(temporary) &&
+           m_disk.Rename(temporary, m_folder / name) && m_disk.Sync(m_folder);
+}
+
+}  // namespace hexfront::platform
