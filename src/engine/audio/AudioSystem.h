@@ -1,13 +1,18 @@
 #pragma once
 
-#include "engine/core/Service.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace hexfront {
 
 /// Keeps the audio device in step with the sources and the mixer.
 class AudioSystem : public Service<AudioSystem> {
 public:
-    void Update() {}
+    void Update();
+
+private:
+    AudioMixer m_mixer;
 };
+
+void RegisterAudioComponents();
 
 }  // namespace hexfront

@@ -44,6 +44,14 @@ struct Rect {
     Vec2 min{0};
     Vec2 max{0};
 
+    /// The smallest rectangle that holds the x and y of every point. There must be one at least.
+    template <class Points>
+    static Rect Around(const Points& points) {
+        Rect around{*points.begin(), *points.begin()};
+        for (const Vec2 point : points) around = {glm::min(around.min, point), glm::max(around.max, point)};
+        return around;
+    }
+
     Vec2 Size() const { return max - min; }
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
