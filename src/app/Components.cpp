@@ -1,12 +1,14 @@
 #include "app/Components.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
 
 namespace hexfront {
 
 void RegisterComponents() {
     RegisterAudioComponents();
+    RegisterWorldComponents();
     RegisterFrameworkComponents();
 }
 
