@@ -88,6 +88,11 @@ Origin OriginOf(const std::filesystem::path& file, int line) {
     return {std::make_shared<const std::string>(file.string()), line};
 }
 
+Problem NameTaken(const std::string& name, const Origin& second, const Origin& first) {
+    const std::string line = first.line > 0 ? ":" + std::to_string(first.line) : "";
+    return {second, "the name \"" + name + "\" is taken by " + (first.file ? *first.file + line : "another")};
+}
+
 std::optional<std::string> ReadSource(const std::filesystem::path& file, Problems& problems) {
     const std::ifstream stream(file, std::ios::binary);
     if (!stream) {

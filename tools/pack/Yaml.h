@@ -11,6 +11,9 @@ namespace hexfront::pack {
 /// Where a problem with a whole file, or with one of its lines, is reported.
 Origin OriginOf(const std::filesystem::path& file, int line = 0);
 
+/// The problem of a second thing that asks for a name.
+Problem NameTaken(const std::string& name, const Origin& second, const Origin& first);
+
 /// A source file's bytes; none, with a problem noted, when it cannot be read.
 std::optional<std::string> ReadSource(const std::filesystem::path& file, Problems& problems);
 

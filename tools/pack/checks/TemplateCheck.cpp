@@ -1,0 +1,61 @@
+#include "app/Components.h"
+#include "engine/Engine.h"
+#include "engine/scene/Template.h"
+#include "pack/checks/Checks.h"
+
+namespace hexfront::pack {
+namespace {
+
+/// The content outlives the engine that reads it, so the engine is given no share in it.
+std::shared_ptr<const Archive> Lend(const Bundle& bundle) {
+    return {std::shared_ptr<void>(), &bundle};
+}
+
+/// Has the built-in resources and nothing else. No component wakes during the check, so none asks for more.
+class CheckHost final : public Host {
+public:
+    explicit CheckHost(const Bundle& builtIn) : m_builtIn(builtIn) {}
+
+    std::shared_ptr<const Archive> BuiltInArchive() override { return Lend(m_builtIn); }
+    AudioDevice* GetAudioDevice() override { return nullptr; }
+    void SetTextInput(std::optional<Rect> /*caret*/) override {}
+
+    const Settings& GetSettings() const override { Refuse(); }
+    AppVersion GetAppVersion() const override { Refuse(); }
+    DateTime Now() const override { Refuse(); }
+    const std::filesystem::path& DataFolder() const override { Refuse(); }
+    SaveStore& GetSaveStore() override { Refuse(); }
+    Http& GetHttp() override { Refuse(); }
+    std::shared_ptr<const Archive> OpenArchive(const std::filesystem::path& /*file*/) override { Refuse(); }
+    std::optional<std::string> FileMd5(const std::filesystem::path& /*file*/) override { Refuse(); }
+    bool OpenInBrowser(const std::string& /*url*/) override { Refuse(); }
+    MemoryUse GetMemoryUse() const override { Refuse(); }
+
+private:
+    [[noreturn]] static void Refuse() { Fatal("a component used the host before it woke"); }
+
+    const Bundle& m_builtIn;
+};
+
+void BuildEach(const Content::Documents& documents, Problems& problems) {
+    for (const auto& [name, root] : documents) Template(name, root).Build(nullptr, problems);
+}
+
+}  // namespace
+
+void CheckTemplates(const Content& content, Problems& problems) {
+    RegisterComponents();
+    CheckHost host(content.builtIn);
+    const Engine engine(host, {});
+
+    // A scene may be shown before anything is downloaded, so it is built before the packages are there.
+    BuildEach(content.scenes, problems);
+
+    std::vector<PackagePtr> packages;
+    for (const auto& [name, bundle] : content.packages) {
+        Assets::Mount(packages.emplace_back(std::make_shared<Package>(Lend(bundle))));
+    }
+    BuildEach(content.templates, problems);
+}
+
+}  // namespace hexfront::pack
