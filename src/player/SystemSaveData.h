@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/data/Fields.h"
+
+namespace hexfront {
+
+/// The player's settings.
+struct SystemSaveData {
+    static constexpr int kMaxVolume = 100;
+
+    static void Describe(Fields<SystemSaveData>& fields) {
+        fields.Add("Master", &SystemSaveData::Master)
+            .Add("Bgm", &SystemSaveData::Bgm)
+            .Add("Se", &SystemSaveData::Se)
+            .Add("FrameRate", &SystemSaveData::FrameRate);
+    }
+
+    /// Brings stored values into their ranges.
+    void Repair();
+
+    int Master = 70;
+    int Bgm = 70;
+    int Se = 70;
+    int FrameRate = 30;  ///< 15, 30 or 60.
+};
+
+}  // namespace hexfront
