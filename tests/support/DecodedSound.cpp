@@ -1,33 +1,21 @@
 #include "support/DecodedSound.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
+#include "platform/audio/OggDecoder.h"
 
 namespace hexfront {
 
 pack::Waveform DecodeOgg(std::string bytes) {
-    constexpr int kFramesAtOnce = 4'096;
-    std::FILE* stream = fmemopen(bytes.data(), bytes.size(), "rb");
-    if (stream == nullptr) return {};
-    OggVorbis_File file;
-    if (ov_open(stream, &file, nullptr, 0) != 0) {
-        std::fclose(stream);
-        return {};
+    const auto decoder = platform::OggDecoder::Open(std::make_shared<AudioClip>("clip", std::move(bytes)));
+    if (!decoder) return {};
+    pack::Waveform wave{.channels = static_cast<std::size_t>(decoder->Channels()),
+                        .rate = decoder->SampleRate()};
+    std::array<std::int16_t, 8'192> buffer{};
+    for (std::span<std::int16_t> piece; !(piece = decoder->Read(buffer, false)).empty();) {
+        for (const float sample : piece) wave.samples.push_back(sample / INT16_MAX);
     }
-    const vorbis_info& info = *ov_info(&file, -1);
-    pack::Waveform wave{.channels = static_cast<std::size_t>(info.channels),
-                        .rate = static_cast<int>(info.rate)};
-    float** planes = nullptr;
-    for (long frames = 0; (frames = ov_read_float(&file, &planes, kFramesAtOnce, nullptr)) > 0;) {
-        for (long frame = 0; frame < frames; ++frame) {
-            for (int channel = 0; channel < info.channels; ++channel)
-                wave.samples.push_back(planes[channel][frame]);
-        }
-    }
-    ov_clear(&file);
     return wave;
 }
 

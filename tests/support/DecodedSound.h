@@ -6,7 +6,7 @@
 
 namespace hexfront {
 
-/// An Ogg Vorbis file's samples, unclamped, so that an overshoot shows. Empty if it is no such file.
+/// An Ogg Vorbis file's samples, as the game decodes them. Empty if it is no such file.
 pack::Waveform DecodeOgg(std::string bytes);
 
 double SecondsOf(const pack::Waveform& wave);

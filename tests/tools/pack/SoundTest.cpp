@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "pack/Files.h"
 #include "pack/sound/Mastering.h"
 #include "pack/sound/Sound.h"
 #include "support/DecodedSound.h"
@@ -17,20 +18,13 @@ const std::string kScoreHead = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n";
 
 class Sound : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "hexfront sound; XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     std::optional<std::string> Render(const std::string& name, const std::string& text) {
-        const fs::path source = m_folder / name;
-        const fs::path scratch = m_folder / std::to_string(++m_renders);
+        const ScratchFolder folder;
+        const fs::path source = folder.Path() / ("no shell; " + name);
         std::ofstream(source) << text;
-        fs::create_directory(scratch);
         m_problems.clear();
-        return (name.ends_with(".abc") ? RenderMusic : RenderEffect)(source, scratch, m_problems);
+        return (name.ends_with(".abc") ? RenderMusic : RenderEffect)(source, ScratchFolder().Path(),
+                                                                     m_problems);
     }
 
     Waveform Hear(const std::string& name, const std::string& text) {
@@ -39,8 +33,6 @@ protected:
         return DecodeOgg(ogg.value_or(""));
     }
 
-    fs::path m_folder;
-    int m_renders = 0;
     Problems m_problems;
 };
 
