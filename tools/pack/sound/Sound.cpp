@@ -49,7 +49,7 @@ std::optional<std::string> Encode(const Waveform& wave, const fs::path& source, 
     const std::vector<std::string> command{
         "oggenc",
         "--quiet",
-        "--quality=5",
+        "--quality=3",
         "--serial=1",  // Left to itself it draws a random one, and no two packs would be alike.
         "--raw",
         "--raw-chan=" + std::to_string(wave.channels),
