@@ -8,6 +8,7 @@
 #include "platform/Process.h"
 #include "platform/SettingsFile.h"
 #include "platform/StartupError.h"
+#include "platform/audio/OpenAlDevice.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Md5.h"
 #include "platform/storage/ZipArchive.h"
@@ -34,16 +35,13 @@ DesktopHost::DesktopHost(const Setup& setup, const DeviceClock& clock)
       m_dataFolder(setup.dataFolder),
       m_lock(m_dataFolder),
       m_settings(ReadSettings({m_dataFolder, setup.builtInFile.parent_path()})),
-      m_saveStore(m_disk, m_dataFolder) {}
+      m_saveStore(m_disk, m_dataFolder),
+      m_audioDevice(m_window != nullptr ? OpenAlDevice::Open() : nullptr) {}
 
 DesktopHost::~DesktopHost() = default;
 
 AppVersion DesktopHost::GetAppVersion() const {
     return {HEXFRONT_VERSION_NAME, HEXFRONT_VERSION_CODE};
-}
-
-AudioDevice* DesktopHost::GetAudioDevice() {
-    return nullptr;
 }
 
 std::shared_ptr<const Archive> DesktopHost::OpenArchive(const std::filesystem::path& file) {
