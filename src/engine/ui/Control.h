@@ -6,7 +6,7 @@
 namespace hexfront {
 
 /// A widget that the player works. It is reached through the graphics on and below its object, and through
-/// its bare rectangle when the object has no graphic. While it is not interactable it is dimmed with all that
+/// its bare rectangle when the object has no image. While it is not interactable it is dimmed with all that
 /// lies below it, and swallows presses without acting.
 class Control : public Widget, public PressHandler {
 public:

@@ -34,6 +34,7 @@ public:
     /// For a picture that arrives later: draw nothing, and not the plain colour, while there is no sprite.
     void SetNeedsSprite(bool needsSprite) { m_needsSprite = needsSprite; }
 
+    Mode GetMode() const { return m_mode; }
     void SetMode(Mode mode) { m_mode = mode; }
     void SetScaling(Scaling scaling) { m_scaling = scaling; }
     void SetFill(Fill fill) { m_fill = fill; }
@@ -49,6 +50,9 @@ public:
     std::optional<float> PreferredExtent(Axis axis) const override;
 
 private:
+    bool IsSliced(const Sprite& sprite) const;
+    /// Where the whole of an unsliced sprite goes.
+    Rect Frame(const Rect& rect, const Sprite& sprite) const;
     void Paint(const UiView& view, const Sprite* sprite, Color color, DrawList& list) const;
 
     SpritePtr m_sprite;

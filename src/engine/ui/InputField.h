@@ -20,13 +20,13 @@ public:
     /// Control characters are dropped, and so is whatever exceeds the character limit.
     void SetText(std::string_view text);
 
-    bool IsFocused() const { return m_isFocused; }
+    bool IsFocused() const { return s_focused.Get() == this; }
     void Focus();
     void Blur();
 
     Event<const std::string&>& OnValueChanged() { return m_onValueChanged; }
 
-    void Draw(const UiView& view, DrawList& list) const override;
+    void DrawOverChildren(const UiView& view, DrawList& list) const override;
     void OnPointerDown(const PointerEvent& event) override;
 
 protected:
@@ -41,9 +41,11 @@ private:
     /// Puts as much of `text` as fits in place of the characters from `first` up to `end`.
     void Replace(int first, int end, std::string_view text);
     void Show();
-    /// In the label's space.
+    /// In the label's space, behind whatever is being converted.
     Rect CaretRect() const;
     void PlaceInputMethod();
+
+    static inline Ref<InputField> s_focused;
 
     Ref<Text> m_label;
     /// Shown while the field is empty.
@@ -57,7 +59,6 @@ private:
     /// How many characters lie before the caret.
     int m_caret = 0;
     float m_blinkTime = 0;
-    bool m_isFocused = false;
     /// The caret's place as the host knows it.
     std::optional<Rect> m_reportedCaret;
 };

@@ -31,6 +31,8 @@ protected:
 
 class DragHandler {
 public:
+    /// While it does not, drags go to the next handler up the tree.
+    virtual bool TakesDrags() const { return true; }
     /// The pointer is down, and may or may not go on to drag.
     virtual void OnGrab(const PointerEvent& /*event*/) {}
     /// The pointer has moved too far for a tap.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/ui/RectClip.h"
@@ -52,14 +52,16 @@ private:
         Vec2 content{0};
     };
 
-    bool Scrolls(Axis axis) const { return axis == kAxisX ? m_isHorizontal : m_isVertical; }
     Ref<Scrollbar>& Bar(Axis axis) { return axis == kAxisX ? m_horizontalBar : m_verticalBar; }
     void ListenToBar(Axis axis);
 
     /// The anchored positions between which the content leaves no gap in the window.
     Rect Limits() const;
+    void ScrollTo(Axis axis, float fraction);
+    /// Along the axes that scroll.
     void MoveTo(Vec2 position);
-    void AdoptOutsideMove();
+    bool WasMovedByCode() const { return m_placed != Content()->AnchoredPosition(); }
+    void AdoptPosition();
     float Coast(Axis axis, float position, const Rect& limits);
     void ShowOnBars();
     bool Announce();

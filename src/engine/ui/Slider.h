@@ -18,6 +18,7 @@ public:
 
     Event<float>& OnValueChanged() { return m_onValueChanged; }
 
+    bool TakesDrags() const override { return IsInteractable(); }
     void OnPointerDown(const PointerEvent& event) override { OnPointerHold(event); }
     void OnPointerHold(const PointerEvent& event) override;
 

@@ -58,21 +58,26 @@ private:
         /// The size of the rectangle that the lines were made for.
         std::optional<Vec2> box;
         float fontSize = 0;
+        Vec2 extent{0};
         Vec2 preferred{0};
     };
 
     /// The scale at which it was last drawn, which tells a text that is growing from one at rest.
     struct LastDrawn {
         std::uint64_t frame = 0;
-        Vec2 scale{0};
+        std::optional<Vec2> scale;
     };
 
     const Font* GetFont() const;
     const Cache& LaidOut(Vec2 box) const;
     const Cache& LaidOut() const { return LaidOut(GetObject().Size()); }
+
+    // These three need the text laid out for the rectangle.
     bool Exceeds(Vec2 box) const;
-    /// The left end of the top edge of a line, once the text is laid out for `rect`.
+    Rect Block(const Rect& rect) const;
+    /// The left end of the top edge of a line.
     Vec2 LineCorner(const Rect& rect, std::size_t line) const;
+
     bool IsChangingScale(const UiView& view) const;
 
     std::string m_text;

@@ -22,6 +22,9 @@ class Widget;
 /// time, drawn or not; points and rectangles are screen pixels from the lower left.
 class UiSystem : public Service<UiSystem> {
 public:
+    UiSystem();
+    ~UiSystem();
+
     /// Fills `hits` with every object that catches the pointer at the point, the frontmost first.
     static void Raycast(Vec2 point, std::vector<Ref<Object>>& hits);
     /// The frontmost of them; empty when the pointer would reach the world.
@@ -41,10 +44,29 @@ public:
     /// Lays a shown subtree out at once, for code that needs the sizes before the frame ends.
     static void LayOutNow(Object& root);
 
-    void HandleInput() {}
-    void Layout() {}
-    void DrawBehindWorld(DrawList& /*list*/) {}
-    void DrawInFront(DrawList& /*list*/) {}
+    static GlyphAtlas& Glyphs() { return *Get().m_glyphs; }
+
+    void HandleInput();
+    void Layout();
+    void DrawBehindWorld(DrawList& list);
+    void DrawInFront(DrawList& list);
+
+private:
+    friend class Canvas;
+    friend class UiInputModule;
+
+    void AddCanvas(Canvas& canvas);
+    void CoverScreen();
+    void ArrangeCanvases();
+
+    /// From back to front.
+    std::vector<Canvas*> m_canvases;
+    std::vector<UiInputModule*> m_inputModules;
+    std::unique_ptr<PointerRouter> m_pointer;
+    std::unique_ptr<GlyphAtlas> m_glyphs;
+
+    /// Those of the latest layout, parents first.
+    std::vector<Widget*> m_layoutWidgets;
 };
 
 }  // namespace hexfront

@@ -37,6 +37,8 @@ struct UiView {
     Vec2 PixelScale() const { return {length(Vec2(toScreen.x)), length(Vec2(toScreen.y))}; }
     /// Not turned, though perhaps mirrored.
     bool IsUpright() const;
+    /// Whether any of a local rectangle would reach the screen.
+    bool Shows(const Rect& local) const { return tint.a > 0 && !Bounds(local).Intersection(clip).IsEmpty(); }
 
     Affine toScreen;
     /// In the object's own space.

@@ -19,6 +19,7 @@ public:
     /// The same for the eye alone.
     virtual void Decorate(UiView& /*view*/) const {}
     virtual void Draw(const UiView& /*view*/, DrawList& /*list*/) const {}
+    virtual void DrawOverChildren(const UiView& /*view*/, DrawList& /*list*/) const {}
 
     /// Whether the pointer stops at its object's rectangle.
     virtual bool CatchesPointer() const { return false; }

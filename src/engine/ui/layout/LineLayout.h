@@ -33,6 +33,8 @@ protected:
 private:
     bool Controls(Axis axis) const { return axis == kAxisX ? m_controlsWidth : m_controlsHeight; }
     bool Expands(Axis axis) const { return axis == kAxisX ? m_expandsWidth : m_expandsHeight; }
+    /// All the spacing together.
+    float Gaps() const;
     float ScaleOf(const Object& child, Axis axis) const;
     /// The room that a child asks for.
     float Wish(const Object& child, Axis axis) const;
