@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
 
@@ -9,6 +10,7 @@ namespace hexfront {
 void RegisterComponents() {
     RegisterAudioComponents();
     RegisterWorldComponents();
+    RegisterUiComponents();
     RegisterFrameworkComponents();
 }
 
