@@ -21,13 +21,13 @@ protected:
 };
 
 TEST_F(Desktop, AnArchiveOutlivesItsFileAndRefusesDamage) {
-    const auto file = m_folder.WriteZip("package", {{"empty", ""}, {"texts/one", "the first text"}});
+    const auto file = m_folder.WriteZip("package", {{"empty", ""}, {"art/one.png", "the first text"}});
     std::string bytes = m_folder.Read("package");
     const auto archive = m_host.OpenArchive(file);
     std::filesystem::remove(file);
     ASSERT_TRUE(archive);
-    EXPECT_THAT(archive->Entries(), testing::ElementsAre("empty", "texts/one"));
-    EXPECT_EQ(archive->Read("texts/one"), "the first text");
+    EXPECT_THAT(archive->Entries(), testing::ElementsAre("art/one.png", "empty"));
+    EXPECT_EQ(archive->Read("art/one.png"), "the first text");
     EXPECT_EQ(archive->Read("empty"), "");
     EXPECT_EQ(archive->Read("two"), std::nullopt);
 
@@ -35,7 +35,7 @@ TEST_F(Desktop, AnArchiveOutlivesItsFileAndRefusesDamage) {
     EXPECT_FALSE(m_host.OpenArchive(m_folder.Write("nothing", "")));
     EXPECT_FALSE(m_host.OpenArchive(m_folder.Write("half", bytes.substr(0, bytes.size() / 2))));
     bytes[bytes.find("first")] = 'F';
-    EXPECT_EQ(m_host.OpenArchive(m_folder.Write("damaged", bytes))->Read("texts/one"), std::nullopt);
+    EXPECT_EQ(m_host.OpenArchive(m_folder.Write("damaged", bytes))->Read("art/one.png"), std::nullopt);
 }
 
 TEST_F(Desktop, HashesFiles) {

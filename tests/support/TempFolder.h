@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "pack/Files.h"
+
 namespace hexfront {
 
 /// A fresh folder that goes, with all that is in it, when the test is done. Names are relative to it.
 class TempFolder {
 public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
+    const std::filesystem::path& Path() const { return m_folder.Path(); }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return Path() / name; }
 
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
-
-    /// Both create the folders on the way, and answer the file's path. The zip file is not compressed.
+    /// Both create the folders on the way, and answer the file's path.
     std::filesystem::path Write(const std::filesystem::path& name, const std::string& bytes) const;
     std::filesystem::path WriteZip(const std::filesystem::path& name,
                                    const std::map<std::string, std::string>& entries) const;
@@ -30,7 +27,7 @@ public:
     std::vector<std::string> Files() const;
 
 private:
-    std::filesystem::path m_path;
+    pack::ScratchFolder m_folder;
 };
 
 }  // namespace hexfront

@@ -97,10 +97,6 @@ void EventTranslator::OnMouseButton(const SDL_Event& event, const WindowMetrics&
 void EventTranslator::OnFinger(const SDL_Event& event, const WindowMetrics& metrics,
                                std::vector<InputEvent>& events) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    // A touchpad reports its fingers too, but they are not on the screen.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
-
     if (event.type == SDL_FINGERDOWN)
         m_fingers.try_emplace(finger.fingerId, TouchEvent{.finger = FreeFingerNumber()});
     const auto known = m_fingers.find(finger.fingerId);

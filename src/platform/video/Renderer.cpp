@@ -3,6 +3,8 @@
 #include <string>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/StartupError.h"
 #include "platform/video/Premultiply.h"
@@ -12,10 +14,21 @@ namespace {
 
 static_assert(sizeof(Color32) == sizeof(SDL_Color));
 
+/// Once unloaded, a graphics driver leaves its tables unreachable, and the leak checker would blame us for
+/// them.
+void KeepDriverLoaded() {
+#if __has_feature(address_sanitizer)
+    for (const link_map* library = _r_debug.r_map; library != nullptr; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+#endif
+}
+
 SDL_Renderer* CreateRenderer(Window& window) {
     // The software renderer neither filters turned sprites nor blends premultiplied colours.
     SDL_Renderer* renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) throw StartupError(std::string("cannot draw with OpenGL: ") + SDL_GetError());
+    KeepDriverLoaded();
     return renderer;
 }
 

@@ -4,6 +4,9 @@
 #include <string>
 
 #include <SDL.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/StartupError.h"
 
@@ -27,6 +30,13 @@ void ChooseDisplay() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
 }
 
+/// A touchpad reports its fingers too, but they are not on the screen.
+bool IsFromTouchpad(const SDL_Event& event) {
+    const bool isFinger =
+        event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    return isFinger && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Mode mode) {
@@ -42,8 +52,15 @@ Window::VideoSystem::VideoSystem(Mode mode) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw StartupError(std::string("cannot open the display: ") + SDL_GetError());
+#if __has_feature(address_sanitizer)
+    // D-Bus leaks a buffer when it finds no bus, and nothing of ours is allocated here.
+    const __lsan::ScopedDisabler notOurLeaks;
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw StartupError("cannot open the display: " + reason);
+    }
 }
 
 Window::VideoSystem::~VideoSystem() {
@@ -80,7 +97,7 @@ WindowMetrics Window::Metrics() const {
 const std::vector<InputEvent>& Window::PollEvents() {
     m_events.clear();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        m_translator.Translate(event, Metrics(), m_events);
+        if (!IsFromTouchpad(event)) m_translator.Translate(event, Metrics(), m_events);
         if (event.type == SDL_QUIT) m_isCloseRequested = true;
         if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
     }
