@@ -1,9 +1,10 @@
 #include "pack/Bundle.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include <zip.h>
+
+#include "pack/Own.h"
 
 namespace hexfront::pack {
 namespace {
@@ -51,8 +52,7 @@ std::string Bundle::Zip() const {
     constexpr std::size_t kBlankFields = 18;
     if (m_bytes.empty()) return "PK\5\6" + std::string(kBlankFields, '\0');
 
-    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
-        zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
+    const auto memory = Own<&zip_source_free>(zip_source_buffer_create(nullptr, 0, 0, nullptr));
     zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
     Require(archive != nullptr);
     zip_source_keep(memory.get());

@@ -7,7 +7,6 @@
 #include "pack/Files.h"
 #include "pack/Parallel.h"
 #include "pack/Sources.h"
-#include "pack/checks/Checks.h"
 
 namespace hexfront::pack {
 namespace {
@@ -76,7 +75,7 @@ PackResult Pack(const PackOptions& options) {
     PackResult result;
     const Content content = ReadContent(options.content, cache, result.problems);
     // A source that could not be read would be missed by everything that names it, and bury its own line.
-    if (result.problems.empty() || options.keepsGoing) CheckContent(content, result.problems);
+    if (result.problems.empty() || options.keepsGoing) options.check(content, result.problems);
     DropRepeats(result.problems);
     if (!result.problems.empty() && !options.keepsGoing) return result;
 

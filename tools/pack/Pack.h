@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "engine/data/Problem.h"
+#include "pack/checks/Checks.h"
 
 namespace hexfront::pack {
 
@@ -15,6 +15,7 @@ struct PackOptions {
     std::filesystem::path cache;
     /// Writes whatever could be made in spite of the problems, to look at work in progress.
     bool keepsGoing = false;
+    void (*check)(const Content& content, Problems& problems) = &CheckContent;
 };
 
 struct PackResult {

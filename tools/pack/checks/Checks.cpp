@@ -2,9 +2,13 @@
 
 namespace hexfront::pack {
 
-void CheckContent(const Content& content, Problems& problems) {
-    CheckTemplates(content, problems);
+void CheckAssets(const Content& content, Problems& problems) {
+    CheckBuilds(content, problems);
     CheckCharacters(content, problems);
+}
+
+void CheckContent(const Content& content, Problems& problems) {
+    CheckAssets(content, problems);
 }
 
 }  // namespace hexfront::pack

@@ -4,11 +4,15 @@
 
 namespace hexfront::pack {
 
-/// Runs every check below.
+/// Runs every check: those of the assets, and those that know the rules of the game.
 void CheckContent(const Content& content, Problems& problems);
 
-/// Builds each scene and template in an engine of its own, as the game would. No other engine may be running.
-void CheckTemplates(const Content& content, Problems& problems);
+/// The two checks below, which ask only what the engine needs and so suit any content, however little.
+void CheckAssets(const Content& content, Problems& problems);
+
+/// Builds each mesh, material, scene and template in an engine of its own, as the game would. No other engine
+/// may be running.
+void CheckBuilds(const Content& content, Problems& problems);
 
 /// Looks for characters that the fonts cannot draw, in everything that may be shown.
 void CheckCharacters(const Content& content, Problems& problems);

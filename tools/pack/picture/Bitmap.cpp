@@ -12,6 +12,10 @@ void Require(int isDone, const png_image& image) {
     if (isDone == 0) throw std::runtime_error(std::string("PNG: ") + image.message);
 }
 
+void Append(png_struct* png, png_byte* data, std::size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromPng(std::string_view png) {
@@ -24,23 +28,29 @@ Bitmap Bitmap::FromPng(std::string_view png) {
 }
 
 std::string Bitmap::ToPng() const {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(m_size.x),
-                    .height = static_cast<png_uint_32>(m_size.y),
-                    .format = PNG_FORMAT_RGBA};
-    const void* pixels = m_pixels.data();
-    std::vector<std::uint8_t> opaque;
-    if (std::ranges::all_of(m_pixels, [](Color32 pixel) { return pixel.a == 255; })) {
-        opaque.reserve(m_pixels.size() * 3);
-        for (const Color32 pixel : m_pixels) opaque.insert(opaque.end(), {pixel.r, pixel.g, pixel.b});
-        image.format = PNG_FORMAT_RGB;
-        pixels = opaque.data();
-    }
+    constexpr int kBitsPerChannel = 8;
+    constexpr int kBestCompression = 9;
+    const bool isOpaque = std::ranges::all_of(m_pixels, [](Color32 pixel) { return pixel.a == 255; });
 
-    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string png(length, '\0');
-    Require(png_image_write_to_memory(&image, png.data(), &length, 0, pixels, 0, nullptr), image);
-    return png.substr(0, length);
+    std::string bytes;
+    png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_info* info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, &Append, [](png_struct* /*png*/) {});
+    png_set_IHDR(png, info, static_cast<png_uint_32>(m_size.x), static_cast<png_uint_32>(m_size.y),
+                 kBitsPerChannel, isOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Flat art repeats its pixels exactly, which the row filters would only hide from the compressor.
+    png_set_filter(png, PNG_FILTER_TYPE_DEFAULT, PNG_FILTER_NONE);
+    png_set_compression_level(png, kBestCompression);
+    png_write_info(png, info);
+    if (isOpaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < m_size.y; ++y) {
+        png_write_row(png,
+                      reinterpret_cast<const png_byte*>(&m_pixels[static_cast<std::size_t>(y * m_size.x)]));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 Bitmap::Area Bitmap::VisibleArea() const {

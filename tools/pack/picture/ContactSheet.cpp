@@ -95,7 +95,8 @@ std::optional<Bitmap> RenderToFit(const Drawing& drawing, const std::string& pal
 
 }  // namespace
 
-Problems WriteContactSheet(const std::filesystem::path& content, const SheetOptions& options) {
+Problems WriteContactSheet(const std::filesystem::path& content, const std::filesystem::path& file,
+                           const SheetOptions& options) {
     const int cell = options.cell;
     if (cell < kSmallestCell || cell > kLargestCell) {
         return {{.reason = fmt::format("a cell is {} to {} pixels", kSmallestCell, kLargestCell)}};
@@ -118,7 +119,7 @@ Problems WriteContactSheet(const std::filesystem::path& content, const SheetOpti
         const std::optional<Bitmap> sprite = RenderToFit(drawings.all[i], drawings.palette, cell, found);
         if (sprite) BlendOnto(*sheet, *sprite, grid.Corner(i) + (cell - sprite->Size()) / 2);
     });
-    ReplaceFile(std::filesystem::absolute(options.file), sheet->ToPng());
+    ReplaceFile(std::filesystem::absolute(file), sheet->ToPng());
     return problems;
 }
 

@@ -1,7 +1,5 @@
 #include "pack/picture/Drawings.h"
 
-#include <fmt/core.h>
-
 #include "pack/Files.h"
 #include "pack/Yaml.h"
 #include "pack/art/Composers.h"
@@ -28,13 +26,11 @@ std::string CutOut(const Outline& sheet, const Outline::Element& sprite) {
     attributes.merge(inherited);
     for (const char* place : {"x", "y"}) attributes.erase(place);
 
-    std::string svg = "<svg";
-    for (const auto& [name, value] : attributes) svg += fmt::format(" {}=\"{}\"", name, EscapeXml(value));
-    svg += ">";
-    for (const Outline::Element& shared : sheet.children) {
-        if (shared.tag == "defs" || shared.tag == "style") svg += shared.whole;
+    std::string shared;
+    for (const Outline::Element& each : sheet.children) {
+        if (each.tag == "defs" || each.tag == "style") shared += each.ToXml();
     }
-    return svg.append(sprite.inside).append("</svg>");
+    return Outline::Element{"svg", attributes, shared + sprite.inside}.ToXml();
 }
 
 /// `prefix` goes before the name of each of the file's drawings.

@@ -2,85 +2,102 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
+#include <mutex>
 #include <set>
 
-#include <expat.h>
+#include <libxml/parser.h>
 
 #include "engine/core/Strings.h"
+#include "pack/Own.h"
 
 namespace hexfront::pack {
 namespace {
 
-class OutlineReader {
-public:
-    explicit OutlineReader(std::string_view svg) : m_svg(svg) {}
+std::string Text(const xmlChar* text) {
+    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
 
-    std::optional<Outline> Read(Problem& fault) {
-        XML_SetUserData(m_parser.get(), this);
-        XML_SetElementHandler(
-            m_parser.get(),
-            [](void* self, const char* tag, const char** pairs) {
-                static_cast<OutlineReader*>(self)->Open(tag, pairs);
-            },
-            [](void* self, const char* /*tag*/) { static_cast<OutlineReader*>(self)->Close(); });
-        if (XML_Parse(m_parser.get(), m_svg.data(), static_cast<int>(m_svg.size()), XML_TRUE) !=
-            XML_STATUS_OK) {
-            fault.origin.line = Line();
-            fault.reason = XML_ErrorString(XML_GetErrorCode(m_parser.get()));
-            return std::nullopt;
-        }
-        std::ranges::set_difference(m_references, m_ids, std::back_inserter(m_outline.missingIds));
-        return std::move(m_outline);
+/// The declarations of namespaces are among them, as they were written.
+Attributes AttributesOf(const xmlNode& node) {
+    Attributes attributes;
+    for (const xmlNs* space = node.nsDef; space != nullptr; space = space->next) {
+        attributes[space->prefix != nullptr ? "xmlns:" + Text(space->prefix) : "xmlns"] = Text(space->href);
     }
-
-private:
-    int Line() const { return static_cast<int>(XML_GetCurrentLineNumber(m_parser.get())); }
-
-    /// The tag that the parser is at. The end of `<tag/>` is empty.
-    std::string_view Tag() const {
-        return m_svg.substr(static_cast<std::size_t>(XML_GetCurrentByteIndex(m_parser.get())),
-                            static_cast<std::size_t>(XML_GetCurrentByteCount(m_parser.get())));
+    for (const xmlAttr* each = node.properties; each != nullptr; each = each->next) {
+        const std::string prefix = each->ns != nullptr ? Text(each->ns->prefix) + ":" : "";
+        attributes[prefix + Text(each->name)] =
+            each->children != nullptr ? Text(each->children->content) : "";
     }
+    return attributes;
+}
 
-    void Open(const char* tag, const char** pairs) {
-        for (const char** pair = pairs; *pair != nullptr; pair += 2) NoteIds(pair[0], pair[1]);
-        if (m_depth++ > 1) return;
-        Outline::Element& element = m_depth == 1 ? m_outline.root : m_outline.children.emplace_back();
-        element = {.tag = tag, .line = Line(), .whole = Tag()};
-        for (const char** pair = pairs; *pair != nullptr; pair += 2) element.attributes[pair[0]] = pair[1];
+Outline::Element ElementOf(xmlNode& node) {
+    const auto inside = Own<&xmlBufferFree>(xmlBufferCreate());
+    for (xmlNode* child = node.children; child != nullptr; child = child->next) {
+        xmlNodeDump(inside.get(), node.doc, child, 0, 0);
     }
+    return {Text(node.name), AttributesOf(node), Text(xmlBufferContent(inside.get())), node.line};
+}
 
-    void Close() {
-        if (--m_depth > 1 || Tag().empty()) return;
-        Outline::Element& element = m_depth == 0 ? m_outline.root : m_outline.children.back();
-        element.inside = {element.whole.end(), Tag().begin()};
-        element.whole = {element.whole.begin(), Tag().end()};
-    }
-
-    void NoteIds(std::string_view name, std::string_view value) {
+struct Ids {
+    void Collect(xmlNode& node) {
         constexpr std::string_view kUrl = "url(#";
-        if (name == "id") m_ids.emplace(value);
-        if (name.ends_with("href") && value.starts_with('#')) m_references.emplace(value.substr(1));
-        for (std::size_t at = value.find(kUrl); at != std::string_view::npos; at = value.find(kUrl, at)) {
-            at += kUrl.size();
-            m_references.emplace(value.substr(at, value.find(')', at) - at));
+        for (const auto& [name, value] : AttributesOf(node)) {
+            if (name == "id") given.insert(value);
+            if (name.ends_with("href") && value.starts_with('#')) used.insert(value.substr(1));
+            for (std::size_t at = value.find(kUrl); at != std::string::npos; at = value.find(kUrl, at)) {
+                at += kUrl.size();
+                used.insert(value.substr(at, value.find(')', at) - at));
+            }
+        }
+        for (xmlNode* child = xmlFirstElementChild(&node); child != nullptr;
+             child = xmlNextElementSibling(child)) {
+            Collect(*child);
         }
     }
 
-    std::string_view m_svg;
-    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser{XML_ParserCreate(nullptr),
-                                                                          &XML_ParserFree};
-    int m_depth = 0;
-    std::set<std::string> m_ids;
-    std::set<std::string> m_references;
-    Outline m_outline;
+    std::set<std::string> given;
+    std::set<std::string> used;
 };
+
+/// The parser's later errors only follow from its first.
+void KeepFirstError(void* parser, xmlError* error) {
+    auto& fault = *static_cast<Problem*>(static_cast<xmlParserCtxt*>(parser)->_private);
+    if (error->level == XML_ERR_WARNING || !fault.reason.empty()) return;
+    fault.origin.line = error->line;
+    fault.reason = Split(error->message, '\n').front();
+}
 
 }  // namespace
 
+std::string Outline::Element::ToXml() const {
+    std::string xml = "<" + tag;
+    for (const auto& [name, value] : attributes) xml += " " + name + "=\"" + EscapeXml(value) + "\"";
+    return xml + ">" + inside + "</" + tag + ">";
+}
+
 std::optional<Outline> Outline::Read(std::string_view svg, Problem& fault) {
-    return OutlineReader(svg).Read(fault);
+    static std::once_flag s_started;
+    std::call_once(s_started, &xmlInitParser);
+
+    const auto parser = Own<&xmlFreeParserCtxt>(xmlNewParserCtxt());
+    parser->_private = &fault;
+    parser->sax->serror = &KeepFirstError;
+    const auto document = Own<&xmlFreeDoc>(xmlCtxtReadMemory(
+        parser.get(), svg.data(), static_cast<int>(svg.size()), nullptr, "UTF-8", XML_PARSE_NONET));
+    if (!document && fault.reason.empty()) fault.reason = "not an XML document";
+    if (!fault.reason.empty()) return std::nullopt;
+
+    xmlNode& root = *xmlDocGetRootElement(document.get());
+    Outline outline{.root = ElementOf(root)};
+    for (xmlNode* child = xmlFirstElementChild(&root); child != nullptr;
+         child = xmlNextElementSibling(child)) {
+        outline.children.push_back(ElementOf(*child));
+    }
+    Ids ids;
+    ids.Collect(root);
+    std::ranges::set_difference(ids.used, ids.given, std::back_inserter(outline.missingIds));
+    return outline;
 }
 
 std::string EscapeXml(std::string_view text) {

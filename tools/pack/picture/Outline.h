@@ -12,15 +12,16 @@ namespace hexfront::pack {
 
 using Attributes = std::map<std::string, std::string>;
 
-/// The top two levels of an SVG document. Its views point into the text that it was read from.
+/// The top two levels of an SVG document.
 struct Outline {
     struct Element {
+        std::string ToXml() const;
+
         std::string tag;
         Attributes attributes;
+        /// The XML between its tags.
+        std::string inside;
         int line = 0;
-        /// With and without its own tags.
-        std::string_view whole;
-        std::string_view inside;
     };
 
     /// None when the text is not well-formed, with the reason and its line in `fault`.

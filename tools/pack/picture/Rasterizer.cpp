@@ -1,11 +1,11 @@
 #include "pack/picture/Rasterizer.h"
 
 #include <bit>
-#include <memory>
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
+#include "pack/Own.h"
 #include "pack/picture/Outline.h"
 
 namespace hexfront::pack {
@@ -107,11 +107,6 @@ private:
     Attributes m_attributes;
     Problems& m_problems;
 };
-
-template <auto kRelease, class T>
-auto Own(T* object) {
-    return std::unique_ptr<T, decltype(kRelease)>(object, kRelease);
-}
 
 const guint8* BytesOf(const std::string& text) {
     return reinterpret_cast<const guint8*>(text.data());

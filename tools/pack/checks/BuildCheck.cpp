@@ -1,6 +1,9 @@
 #include "app/Components.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
+#include "engine/world/Material.h"
+#include "engine/world/Mesh.h"
+#include "pack/Yaml.h"
 #include "pack/checks/Checks.h"
 
 namespace hexfront::pack {
@@ -37,17 +40,37 @@ private:
     const Bundle& m_builtIn;
 };
 
+void CheckMeshes(const Content& content, Problems& problems) {
+    for (const auto& [name, value] : content.meshes) {
+        const std::optional<MeshData> mesh = ReadStrictly<MeshData>(value, problems);
+        if (const auto fault = mesh ? mesh->FindFault() : std::nullopt)
+            problems.push_back({value.origin, *fault});
+    }
+}
+
+/// Materials are built in, and so must their sprites be.
+void CheckMaterials(const Content& content, Problems& problems) {
+    for (const auto& [name, value] : content.materials) {
+        const std::optional<MaterialData> material = ReadStrictly<MaterialData>(value, problems);
+        if (!material || material->sprite.empty() || Assets::BuiltIn<Sprite>(material->sprite)) continue;
+        problems.push_back({value.Find("sprite")->origin,
+                            "sprite: there is no built-in Sprite \"" + material->sprite + "\""});
+    }
+}
+
 void BuildEach(const Content::Documents& documents, Problems& problems) {
     for (const auto& [name, root] : documents) Template(name, root).Build(nullptr, problems);
 }
 
 }  // namespace
 
-void CheckTemplates(const Content& content, Problems& problems) {
+void CheckBuilds(const Content& content, Problems& problems) {
     RegisterComponents();
     CheckHost host(content.builtIn);
     const Engine engine(host, {});
 
+    CheckMeshes(content, problems);
+    CheckMaterials(content, problems);
     // A scene may be shown before anything is downloaded, so it is built before the packages are there.
     BuildEach(content.scenes, problems);
 
