@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/host/Archive.h"
 
@@ -14,6 +15,9 @@ public:
 
     const std::vector<std::string>& Entries() const override { return m_entries; }
     std::optional<std::string> Read(const std::string& entry) const override;
+
+    /// For a `Package`, which is given no share in the bundle and must not outlive it.
+    std::shared_ptr<const Archive> Lend() const { return {std::shared_ptr<void>(), this}; }
 
     /// The bytes of its file, which depend on nothing but the entries.
     std::string Zip() const;

@@ -64,7 +64,4 @@ inline constexpr const char* kMusic = "bgm";
 inline constexpr const char* kFixed[]{kFont, kText, kPictures, kAtlas, kTemplates, kTest, kEffects, kMusic};
 }  // namespace package
 
-inline constexpr const char* kDefaultFont = "BIZUDPGothic-Bold.ttf";
-inline constexpr const char* kPackagedFont = "BIZUDPGothic-Regular.ttf";
-
 }  // namespace hexfront::pack

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/data/Json.h"
+#include "engine/ui/Font.h"
 #include "pack/Files.h"
 #include "pack/Parallel.h"
 #include "pack/Yaml.h"
@@ -15,6 +16,8 @@ namespace hexfront::pack {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kPackagedFont = "BIZUDPGothic-Regular";
 
 struct VersionFile {
     static void Describe(Fields<VersionFile>& fields) { fields.Add("resources", &VersionFile::resources); }
@@ -74,11 +77,11 @@ private:
     }
 
     void ReadFonts() {
-        const auto add = [this](const char* font, Bundle& bundle) {
-            if (auto bytes = ReadSource(fs::path(kFontFolder) / font, m_problems))
-                bundle.Put(font, std::move(*bytes));
+        const auto add = [this](std::string_view font, Bundle& bundle) {
+            const std::string file = std::string(font) + ".ttf";
+            bundle.Put(file, ReadSource(fs::path(kFontFolder) / file, m_problems).value_or(""));
         };
-        add(kDefaultFont, m_content.builtIn);
+        add(Font::kDefaultName, m_content.builtIn);
         add(kPackagedFont, m_content.packages[package::kFont]);
     }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Font.h"
 #include "engine/world/Material.h"
 #include "engine/world/Mesh.h"
 #include "engine/world/SpriteRenderer.h"
@@ -173,8 +174,10 @@ TEST(Pack, TheEngineReadsBackEveryKindOfAsset) {
     EXPECT_EQ(shop.Open("data_prices")->Load<Table<PriceRow>>("prices")->At(1)->price, 8);
     EXPECT_EQ(shop.Open("text")->Load<TextAsset>("credit")->Text(), "戦車★\r\n");
     EXPECT_TRUE(shop.Open("text")->Load<TextAsset>("opening.txt"));
+    EXPECT_TRUE(shop.Open("font")->Load<Font>("BIZUDPGothic-Regular"));
     EXPECT_TRUE(shop.Open("se")->Load<AudioClip>("pop"));
 
+    EXPECT_TRUE(Font::Default());
     EXPECT_TRUE(Scenes::Exists("Boot"));
     EXPECT_TRUE(Assets::BuiltIn<Table<PriceRow>>("tolls"));
     EXPECT_TRUE(Assets::BuiltIn<Mesh>("wedge"));

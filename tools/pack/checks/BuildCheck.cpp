@@ -9,17 +9,12 @@
 namespace hexfront::pack {
 namespace {
 
-/// The content outlives the engine that reads it, so the engine is given no share in it.
-std::shared_ptr<const Archive> Lend(const Bundle& bundle) {
-    return {std::shared_ptr<void>(), &bundle};
-}
-
 /// Has the built-in resources and nothing else. No component wakes during the check, so none asks for more.
 class CheckHost final : public Host {
 public:
     explicit CheckHost(const Bundle& builtIn) : m_builtIn(builtIn) {}
 
-    std::shared_ptr<const Archive> BuiltInArchive() override { return Lend(m_builtIn); }
+    std::shared_ptr<const Archive> BuiltInArchive() override { return m_builtIn.Lend(); }
     AudioDevice* GetAudioDevice() override { return nullptr; }
     void SetTextInput(std::optional<Rect> /*caret*/) override {}
 
@@ -76,7 +71,7 @@ void CheckBuilds(const Content& content, Problems& problems) {
 
     std::vector<PackagePtr> packages;
     for (const auto& [name, bundle] : content.packages) {
-        Assets::Mount(packages.emplace_back(std::make_shared<Package>(Lend(bundle))));
+        Assets::Mount(packages.emplace_back(std::make_shared<Package>(bundle.Lend())));
     }
     BuildEach(content.templates, problems);
 }
