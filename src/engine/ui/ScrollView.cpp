@@ -193,6 +193,7 @@ void ScrollView::AdoptPosition() {
 
 float ScrollView::Coast(Axis axis, float position, const Rect& limits) {
     float& velocity = m_velocity[axis];
+    if (std::abs(velocity) < kRestingSpeed) velocity = 0;
     float& glide = m_glide[axis];
     const float glideStep = std::abs(glide) < kRestingDistance ? glide : glide * DecayShare(kGlideRate);
     glide -= glideStep;
@@ -202,7 +203,6 @@ float ScrollView::Coast(Axis axis, float position, const Rect& limits) {
     const float overshoot = position - inside;
     const bool isPastEnd = std::abs(overshoot) > kSlack;
     velocity -= velocity * DecayShare(isPastEnd ? kFrictionPastEnd : kFriction);
-    if (std::abs(velocity) < kRestingSpeed) velocity = 0;
 
     if (!isPastEnd) return position;
     if (!m_isElastic || std::abs(overshoot) < kRestingDistance) return inside;
