@@ -35,13 +35,18 @@ DesktopHost::DesktopHost(const Setup& setup, const DeviceClock& clock)
       m_dataFolder(setup.dataFolder),
       m_lock(m_dataFolder),
       m_settings(ReadSettings({m_dataFolder, setup.builtInFile.parent_path()})),
-      m_saveStore(m_disk, m_dataFolder),
-      m_audioDevice(m_window != nullptr ? OpenAlDevice::Open() : nullptr) {}
+      m_saveStore(m_disk, m_dataFolder) {}
 
 DesktopHost::~DesktopHost() = default;
 
 AppVersion DesktopHost::GetAppVersion() const {
     return {HEXFRONT_VERSION_NAME, HEXFRONT_VERSION_CODE};
+}
+
+// Not opened until it is needed, so that no driver's chatter buries the line of a start that is refused.
+AudioDevice* DesktopHost::GetAudioDevice() {
+    if (!m_audioDevice) m_audioDevice = m_window != nullptr ? OpenAlDevice::Open() : nullptr;
+    return m_audioDevice->get();
 }
 
 std::shared_ptr<const Archive> DesktopHost::OpenArchive(const std::filesystem::path& file) {

@@ -38,7 +38,7 @@ public:
     const std::filesystem::path& DataFolder() const override { return m_dataFolder; }
     SaveStore& GetSaveStore() override { return m_saveStore; }
     CurlHttp& GetHttp() override { return m_http; }
-    AudioDevice* GetAudioDevice() override { return m_audioDevice.get(); }
+    AudioDevice* GetAudioDevice() override;
     std::shared_ptr<const Archive> BuiltInArchive() override { return m_builtIn; }
     std::shared_ptr<const Archive> OpenArchive(const std::filesystem::path& file) override;
     std::optional<std::string> FileMd5(const std::filesystem::path& file) override;
@@ -56,7 +56,8 @@ private:
     LocalDisk m_disk;
     FileSaveStore m_saveStore;
     CurlHttp m_http;
-    std::unique_ptr<AudioDevice> m_audioDevice;
+    /// None until it was first asked for; null without a sound card.
+    std::optional<std::unique_ptr<AudioDevice>> m_audioDevice;
 };
 
 }  // namespace hexfront::platform
