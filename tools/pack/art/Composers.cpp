@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "pack/art/doll/DollComposer.h"
+#include "pack/art/machines/MachineComposer.h"
 
 namespace hexfront::pack {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 /// Each with the folder of its parts.
 constexpr std::pair<const char*, Composer> kComposers[]{
     {"art/doll", &ComposeDolls},
+    {"art/machines", &ComposeMachines},
 };
 
 }  // namespace
