@@ -38,8 +38,7 @@ private:
         if (g_utf8_validate_len(text.data(), text.size(), nullptr) == 0) {
             return m_problems.push_back({origin, "the text is not UTF-8"});
         }
-        const std::string missing =
-            m_font.MissingCharacters(ReplaceAll(ReplaceAll(text, "\n", ""), "\r", ""));
+        const std::string missing = m_font.MissingCharacters(text);
         if (missing.empty()) return;
         // The number tells what a terminal may not show either.
         std::string_view first = missing;
