@@ -72,6 +72,12 @@ inline constexpr int kWeeklyMissions = 6;
 inline constexpr int kMonthlyMissions = 7;
 }  // namespace counter
 
+/// What sets off a board skill by itself.
+namespace special_trigger {
+inline constexpr int kOnEvade = 1;
+inline constexpr int kWhenAlone = 2;
+}  // namespace special_trigger
+
 /// The salvage pools.
 namespace salvage_rarity {
 inline constexpr int kR = 0;

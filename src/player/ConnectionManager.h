@@ -226,6 +226,7 @@ public:
 
     /// The owned units. The unit grid sorts this very list.
     std::vector<const UnitData*> m_unitList;
+    bool m_isBeta = false;
 
     /// The server's time when it was last fetched.
     static inline DateTime LastGetTime;
@@ -241,6 +242,7 @@ private:
     void Write(const std::string& file, const std::string& key, const std::string& text);
 
     UnitData* FindUnit(int unitId);
+    static void AddUnitExp(UnitData& unit, int gain);
     /// Takes an item or a look. Any other kind of reward grants nothing.
     void Grant(const ItemData& reward);
 
@@ -252,7 +254,6 @@ private:
 
     SaveData m_saveData;
     SystemSaveData m_systemSaveData;
-    bool m_isBeta = false;
     /// Until a login succeeds, `m_saveData` is not the player's and must not replace what is stored.
     bool m_isLoggedIn = false;
     TaskHandle m_writeFailureNotice;

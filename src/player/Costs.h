@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "player/ItemData.h"
+
+// What growth and goods cost, and what is given for them.
+namespace hexfront {
+
+/// What one of that item gives a unit; 0 for an item of any other kind.
+int ExperienceOf(int itemId);
+
+/// For raising a skill from `level`: the materials, then the money. Empty at the top level.
+std::vector<ItemData> SkillLevelCost(int level);
+
+/// The steps from the skill panel's centre to the cell at that offset.
+int PanelRing(Vec2i offset);
+/// The materials of a panel row's `SkillType`, then the money.
+std::vector<ItemData> PanelCellCost(int ring, int skillType);
+
+ItemData SalvageCost(int count, bool isTicket);
+
+/// Rounded down.
+int DiscountedPrice(int price, int discountPercent);
+
+}  // namespace hexfront
