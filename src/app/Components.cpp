@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "app/WidgetGallery.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldSystem.h"
@@ -12,6 +13,7 @@ void RegisterComponents() {
     RegisterWorldComponents();
     RegisterUiComponents();
     RegisterFrameworkComponents();
+    ComponentType::Register<WidgetGallery>("WidgetGallery");
 }
 
 }  // namespace hexfront
