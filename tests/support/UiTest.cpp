@@ -3,15 +3,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ui/Font.h"
 #include "pack/Sources.h"
 
 namespace hexfront {
 
 UiTest::UiTest() {
+    const std::string file = std::string(Font::kDefaultName) + ".ttf";
     std::ostringstream font;
-    font << std::ifstream(std::filesystem::path(pack::kFontFolder) / pack::kDefaultFont, std::ios::binary)
-                .rdbuf();
-    m_host.builtIn->Put(pack::kDefaultFont, std::move(font).str());
+    font << std::ifstream(std::filesystem::path(pack::kFontFolder) / file, std::ios::binary).rdbuf();
+    m_host.builtIn->Put(file, std::move(font).str());
 }
 
 Ref<Object> UiTest::Show(const std::string& yaml) {
