@@ -1,10 +1,12 @@
 #include "app/Components.h"
 
 #include "app/WidgetGallery.h"
+#include "data/DataComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
+#include "player/PlayerComponents.h"
 
 namespace hexfront {
 
@@ -14,6 +16,8 @@ void RegisterComponents() {
     RegisterUiComponents();
     RegisterFrameworkComponents();
     ComponentType::Register<WidgetGallery>("WidgetGallery");
+    RegisterDataComponents();
+    RegisterPlayerComponents();
 }
 
 }  // namespace hexfront

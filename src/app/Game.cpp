@@ -1,13 +1,11 @@
 #include "app/Game.h"
 
 #include "app/Components.h"
-#include "platform/StartupError.h"
+#include "app/SceneShortcut.h"
 #include "platform/video/Window.h"
 
 namespace hexfront {
 namespace {
-
-constexpr const char* kFirstScene = "Boot";
 
 std::string_view PrefixOf(LogType type) {
     switch (type) {
@@ -53,9 +51,8 @@ Game::Game(const Setup& setup)
     RegisterComponents();
     ChooseServer(setup);
 
-    const std::string scene = setup.options.scene.empty() ? kFirstScene : setup.options.scene;
-    if (!Scenes::Exists(scene)) throw platform::StartupError("there is no scene \"" + scene + "\"");
-    Scenes::Load(scene, SceneMode::Alone);
+    if (!setup.options.scene.empty()) SceneShortcut::Arm(setup.options.scene);
+    Scenes::Load("Boot", SceneMode::Alone);
 }
 
 void Game::ChooseServer(const Setup& setup) {

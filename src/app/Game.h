@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GamePanels.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,7 @@ private:
     platform::DeviceClock m_clock;
     std::unique_ptr<platform::StaticServer> m_server;
     platform::DesktopHost m_host;
+    GamePanels m_panels;
     Engine m_engine;
 };
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 // A failure of the disk is no fault of the content: these throw `std::system_error`, and the pack stops.
+#include "platform/storage/ScratchFolder.h"
+
 namespace hexfront::pack {
 
 /// The files at any depth whose names end in `suffix`, sorted. Hidden files and editors' backups are left
@@ -23,18 +25,6 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 /// 32 lower-case hexadecimal digits.
 std::string Md5(std::string_view bytes);
 
-/// An empty temporary folder, removed with all that is in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using platform::ScratchFolder;
 
 }  // namespace hexfront::pack

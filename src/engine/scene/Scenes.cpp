@@ -33,6 +33,10 @@ bool Scenes::IsLoaded(std::string_view name) {
     return std::ranges::find(Get().m_loaded, name, &Loaded::name) != Get().m_loaded.end();
 }
 
+std::string_view Scenes::Current() {
+    return Get().m_loaded.empty() ? std::string_view{} : Get().m_loaded.front().name;
+}
+
 bool Scenes::Exists(std::string_view name) {
     return FindScene(name) != nullptr;
 }

@@ -53,6 +53,8 @@ public:
     static void Unload(std::string_view name);
 
     static bool IsLoaded(std::string_view name);
+    /// The scene that the others were loaded on top of; empty when there is none.
+    static std::string_view Current();
     static bool Exists(std::string_view name);
 
     /// Moves the loads on. No hook may be on the stack.

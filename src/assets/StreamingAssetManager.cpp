@@ -1,0 +1,105 @@
+#include "assets/StreamingAssetManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/host/Host.h"
+#include "framework/Kept.h"
+
+namespace hexfront {
+
+Ref<StreamingAssetManager> StreamingAssetManager::GetInstance() {
+    return s_instance;
+}
+
+void StreamingAssetManager::Awake() {
+    // A restart in the middle of the boot screen's question must not hold the next boot.
+    if (KeepAsOnly(*this, s_instance)) IsPause = false;
+}
+
+std::filesystem::path StreamingAssetManager::GetBundleCacheFolder() {
+    return Host::Get().DataFolder() / "bundlecache";
+}
+
+TaskOf<Manifest> StreamingAssetManager::FetchManifestCor(Callback<float> callbackProgress,
+                                                         Ref<Object> onErrorObj) {
+    return WebRequsetCor(GetPackageUrl("assets.txt"), &Manifest::Parse, "assets.txt を読み取れません",
+                         callbackProgress, onErrorObj);
+}
+
+TaskOf<UpdateCheck> StreamingAssetManager::CheckUpdateCor(Callback<float> callbackProgress,
+                                                          Ref<Object> onErrorObj) {
+    const Manifest manifest = co_await FetchManifestCor(callbackProgress, onErrorObj);
+    m_resValue = manifest.version;
+    Log::Info("{}", m_resValue);
+
+    UpdateCheck check;
+    float checked = 0;
+    for (const Manifest::Entry& entry : manifest.entries) {
+        if (!AssetBundleData::IsCached(entry)) {
+            Log::Info("add size {}", entry.size);
+            check.names.push_back(entry.name);
+            check.sizes.push_back(entry.size);
+            check.total += std::min(entry.size, std::numeric_limits<int>::max() - check.total);
+        }
+        callbackProgress(++checked / static_cast<float>(manifest.entries.size()));
+        co_await NextFrame();
+    }
+    co_await Until([] { return !IsPause; });
+    co_return check;
+}
+
+Task StreamingAssetManager::LoadCor(PackageProgress callbackProgress, DownloadFailed callbackOnFailed,
+                                    Ref<Object> onErrorObj) {
+    const Manifest manifest = co_await FetchManifestCor(nullptr, onErrorObj);
+    const int count = static_cast<int>(manifest.entries.size());
+    for (int index = 0; index < count; ++index) {
+        const Manifest::Entry& entry = manifest.entries[static_cast<std::size_t>(index)];
+        co_await AddBundle(entry.name).LoadCor(count, index, entry, callbackProgress, callbackOnFailed);
+    }
+    co_await Until([this] { return AreSlotsOpen(); });
+
+    // These are the packages whose assets a template may name.
+    for (const AssetBundleType slot : {AssetBundleType::atlas, AssetBundleType::othersprite,
+                                       AssetBundleType::prefabs, AssetBundleType::font}) {
+        Assets::Mount(m_assetBundles.at(static_cast<std::size_t>(slot))->assetBundle);
+    }
+    m_atlas = co_await LoadAtlasCor("UI.spriteatlas");
+    m_charaAnimAtlas = co_await LoadAtlasCor("CharaAnim.spriteatlas");
+    co_await Until([this] { return IsReady() && !IsPause; });
+}
+
+TaskOf<SpriteAtlasPtr> StreamingAssetManager::LoadAtlasCor(std::string name) {
+    Answer<SpriteAtlasPtr> answer;
+    LoadFrom<SpriteAtlas>(AssetBundleType::atlas, name, answer);
+    SpriteAtlasPtr atlas = co_await answer;
+    if (!atlas) Log::Error("{}", name);
+    co_return atlas;
+}
+
+AssetBundleData& StreamingAssetManager::AddBundle(const std::string& name) {
+    auto bundle = std::make_unique<AssetBundleData>(name);
+    const std::optional<AssetBundleType> slot = ParseEnum<AssetBundleType>(name);
+    if (slot && slot != AssetBundleType::count) {
+        return *(m_assetBundles.at(static_cast<std::size_t>(*slot)) = std::move(bundle));
+    }
+    const bool isTable = name.find("data_") != std::string::npos;
+    Log::Info("{} = {}", isTable ? "DataList" : "StandImage", name);
+    return *(isTable ? dataListChacheList : standChacheList).emplace_back(std::move(bundle));
+}
+
+AssetBundleData* StreamingAssetManager::Find(const Bundles& bundles, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(bundles, [name](const auto& bundle) { return bundle->Name == name; });
+    return found != bundles.end() ? found->get() : nullptr;
+}
+
+bool StreamingAssetManager::AreSlotsOpen() const {
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (!m_assetBundles[slot]) Log::Error("{}", slot);
+        if (!m_assetBundles[slot] || !m_assetBundles[slot]->IsReady()) return false;
+    }
+    return true;
+}
+
+}  // namespace hexfront

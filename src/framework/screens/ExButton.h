@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "framework/screens/ButtonEventType.h"
+
+namespace hexfront {
+
+/// A button whose click goes to the current screen as an event.
+class ExButton : public Button {
+public:
+    static void Describe(Fields<ExButton>& fields) {
+        fields.Include<Button>().Add("type", &ExButton::type).Add("index", &ExButton::index);
+    }
+
+    // Bound from the start, so that an action given to a button that has not woken yet is not lost.
+    ExButton() { SetOnClick({this, &ExButton::SendEvent}); }
+
+    /// Runs `p` from now on, in place of the event.
+    void SetOnClickFunc(Action p) { SetOnClick(std::move(p)); }
+    void SetTrigger(int i) { index = i; }
+
+    ButtonEventType type = ButtonEventType::None;
+    int index = 0;
+
+private:
+    void SendEvent();
+};
+
+}  // namespace hexfront

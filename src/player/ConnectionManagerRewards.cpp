@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "assets/GameConstance.h"
+#include "assets/StreamingAssetManager.h"
+#include "data/Bounded.h"
+#include "data/LocalDBAccesser.h"
+#include "engine/data/Json.h"
+#include "player/ConnectionManager.h"
+#include "player/RunOn.h"
+
+namespace hexfront {
+namespace {
+
+/// A type of mission whose progress is counted. An event's is not.
+struct MissionPeriod {
+    SaveData::Counters SaveData::*progress;
+    std::optional<int> rewardCounter;  ///< Counts the rewards taken.
+};
+
+// By `mission_type`.
+constexpr std::array kMissionPeriods{
+    MissionPeriod{&SaveData::FlagDayCounts, counter::kDailyMissions},
+    MissionPeriod{&SaveData::FlagWeekCounts, counter::kWeeklyMissions},
+    MissionPeriod{&SaveData::FlagMonthCounts, counter::kMonthlyMissions},
+    MissionPeriod{&SaveData::FlagAllCounts, std::nullopt},
+};
+
+/// A row lists its real rewards first, and fills up with ids of 0 or less.
+std::vector<ItemData> RewardsOf(const MissionRow& mission) {
+    const auto count = std::ranges::count_if(mission.RewardIDs, [](int id) { return id > 0; });
+    std::vector<ItemData> rewards;
+    for (int i = 0; i < count; ++i) {
+        rewards.push_back({ValueAt(mission.RewardIDs, i), ValueAt(mission.RewardValues, i),
+                           ValueAt(mission.RewardTypes, i)});
+    }
+    return rewards;
+}
+
+bool HasRow(const RewardItemData& reward) {
+    const Ref<LocalDBAccesser> tables = LocalDBAccesser::GetInstance();
+    switch (reward.rewardtype) {
+        case reward_type::kItem: return tables->GetItemParam(reward.itemid) != nullptr;
+        case reward_type::kUnitParts: return tables->GetUnitParam(reward.itemid) != nullptr;
+        case reward_type::kSkin: return tables->GetUnitSkin(reward.itemid) != nullptr;
+        default: return true;
+    }
+}
+
+TaskOf<GiftItemDatum> FetchGiftsCor() {
+    const GiftItemDatum listed =
+        FromJson<GiftItemDatum>(co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL()))
+            .value_or(GiftItemDatum{});
+    if (listed.Items.empty()) Log::Info("GiftItem is null");
+
+    GiftItemDatum offered;
+    for (int i = 0; const GiftItemData& gift : listed.Items) {
+        const std::string key = ValueAt(listed.Hashes, i++);
+        if (key.empty()) {
+            Log::Error("the gift \"{}\" has no key", gift.Title);
+        } else if (!std::ranges::all_of(gift.Items, HasRow)) {
+            Log::Error("the gift \"{}\" has an id out of range", gift.Title);
+        } else {
+            offered.Items.push_back(gift);
+            offered.Hashes.push_back(key);
+        }
+    }
+    co_return offered;
+}
+
+}  // namespace
+
+TaskOf<GiftItemDatum> ConnectionManager::GetGiftItemsAsync() {
+    return RunOn(this, FetchGiftsCor());
+}
+
+bool ConnectionManager::IsAlreadyGetGift(std::string_view v) const {
+    return std::ranges::count(m_saveData.Gifts, v) > 0;
+}
+
+bool ConnectionManager::RecieveGiftReward(const GiftItemData& n, const std::string& hash) {
+    if (IsAlreadyGetGift(hash)) return false;
+    m_saveData.Gifts.push_back(hash);
+    for (const RewardItemData& reward : n.Items) Grant({reward.itemid, reward.minvalue, reward.rewardtype});
+    return true;
+}
+
+MissionDatum ConnectionManager::MissionLoad() const {
+    MissionDatum missions;
+    for (const MissionRow& row : LocalDBAccesser::GetInstance()->GetMissionList()) {
+        const MissionPeriod* period = ElementAt(kMissionPeriods, row.MissoinType);
+        const int progress = period != nullptr ? ValueAt(m_saveData.*period->progress, row.TriggerItem) : 0;
+        const bool isTaken = IsAlreadyGetMission(row.id);
+        missions.data.push_back({row.id, progress, isTaken});
+        if (progress >= row.TriggerCount && !isTaken) missions.hasAnyCompleteMission = true;
+    }
+    return missions;
+}
+
+MissionReward ConnectionManager::RecieveMissionRewardAsync(int id) {
+    ItemDatum rewards;
+    const MissionRow* row = LocalDBAccesser::GetInstance()->GetMissionData(id);
+    if (row != nullptr && !IsAlreadyGetMission(id)) {
+        rewards.data = RewardsOf(*row);
+        for (const ItemData& reward : rewards.data) Grant(reward);
+        const MissionPeriod* period = ElementAt(kMissionPeriods, row->MissoinType);
+        if (period != nullptr && period->rewardCounter) m_saveData.AddFlagCount(*period->rewardCounter, 1);
+        SetAt(m_saveData.MissionFlag, id, true);
+        Save();
+    }
+    return {std::move(rewards), MissionLoad()};
+}
+
+bool ConnectionManager::IsAlreadyGetMission(int openTrigger) const {
+    return ValueAt(m_saveData.MissionFlag, openTrigger);
+}
+
+}  // namespace hexfront

@@ -1,0 +1,198 @@
+#include <mutex>
+
+#include <gmock/gmock.h>
+
+#include "assets/GameConstance.h"
+#include "assets/StreamingAssetManager.h"
+#include "framework/boot/SceneBootScript.h"
+#include "pack/Files.h"
+#include "support/GameTest.h"
+
+namespace hexfront {
+namespace {
+
+using Fault = platform::StaticServer::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kFolder = "AssetBundleData/Android/";
+
+class Delivery : public GameTest {
+protected:
+    ~Delivery() override { Quit(); }
+
+    /// From now on the server notes the packages that are asked for, and answers for `file` with `fault`.
+    void Watch(const std::string& file = "", Fault fault = Fault::None) {
+        m_game->LocalServer()->Intercept([this, file, fault](const std::string& path) {
+            const std::string name = std::filesystem::path(path).filename();
+            const std::lock_guard lock(m_mutex);
+            if (path.find(kFolder) != std::string::npos && name != "assets.txt") m_fetched.push_back(name);
+            return name == file ? fault : Fault::None;
+        });
+    }
+
+    std::vector<std::string> TakeFetched() {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_fetched, {});
+    }
+
+    std::vector<std::string> FetchedByAStart() {
+        Launch();
+        Watch();
+        Drive("accept");
+        return TakeFetched();
+    }
+
+    Manifest ServedManifest() const {
+        return Manifest::Parse(m_serverFolder.Read(kFolder + "assets.txt")).value();
+    }
+
+    /// Puts other bytes on the server as that package, and lists them in the manifest.
+    void Publish(const std::string& name, const std::string& bytes) {
+        m_serverFolder.Write(kFolder + name, bytes);
+        std::string text = "1\n";
+        for (const Manifest::Entry& entry : ServedManifest().entries) {
+            text += entry.name == name ? fmt::format("{},{},{}\n", name, bytes.size(), pack::Md5(bytes))
+                                       : fmt::format("{},{},{}\n", entry.name, entry.size, entry.md5);
+        }
+        m_serverFolder.Write(kFolder + "assets.txt", text);
+    }
+
+    std::string Zip(const std::string& note) const {
+        const TempFolder folder;
+        folder.WriteZip("zip", {{"note", note}});
+        return folder.Read("zip");
+    }
+
+    void MakeStallsShort() { m_game->GetHost().GetHttp().SetStallTimeout(std::chrono::milliseconds(1500)); }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_fetched;
+};
+
+TEST_F(Delivery, FetchesEverythingOnceAndThenOnlyWhatChangedOrIsDamaged) {
+    UseOwnServerFolder();
+    EXPECT_EQ(FetchedByAStart().size(), ServedManifest().entries.size());
+    EXPECT_THAT(FetchedByAStart(), IsEmpty());
+
+    Publish("test", Zip("changed"));
+    EXPECT_THAT(FetchedByAStart(), ElementsAre("test"));
+
+    std::string damaged = m_data.Read("bundlecache/se");
+    damaged[damaged.size() / 2] ^= 1;
+    m_data.Write("bundlecache/se", damaged);
+    EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
+}
+
+TEST_F(Delivery, AManifestThatFailsShowsWhyAndIsFetchedAgain) {
+    UseOwnServerFolder();
+    const std::string manifest = m_serverFolder.Read(kFolder + "assets.txt");
+    const std::string network = "通信エラーが発生しました。\\nネットワーク状況をお確かめください";
+    const std::pair<std::function<void()>, std::string> illnesses[]{
+        {[&] { m_game->LocalServer()->Stop(); }, network + "(0)"},
+        {[&] { m_game->LocalServer()->Start(), Watch("assets.txt", Fault::NotFound); }, "404"},
+        {[&] { Watch("assets.txt", Fault::ServerError); }, "500"},
+        {[&] { Watch("assets.txt", Fault::CutShort); }, network + "(200)"},
+        {[&] { MakeStallsShort(), Watch("assets.txt", Fault::Stall); }, network + "(0)"},
+        {[&] {
+             Watch(),
+                 m_serverFolder.Write(kFolder + "assets.txt", manifest + "../x,1," + pack::Md5("x") + "\n");
+         },
+         "データ取得に失敗しました。\\nネットワーク状況をお確かめください\\n"},
+    };
+    Launch();
+    for (const auto& [fallIll, message] : illnesses) {
+        fallIll();
+        if (Object::Find("ErrorWindow")) Drive("tap button");
+        Drive("until text " + message);
+    }
+    EXPECT_THAT(TakeFetched(), IsEmpty());
+    for (const std::string& file : m_data.Files()) EXPECT_FALSE(file.ends_with("x")) << file;
+
+    m_serverFolder.Write(kFolder + "assets.txt", manifest);
+    Drive("tap button\naccept");
+}
+
+TEST_F(Delivery, AFailedDownloadLeavesTheCacheAsItWasAndCanBeResumed) {
+    UseOwnServerFolder();
+    Boot();
+    const std::vector<std::string> files = m_data.Files();
+    const std::string cached = m_data.Read("bundlecache/test");
+    Publish("test", Zip("new"));
+
+    Launch();
+    Drive("until text のダウンロードが必要です");
+    MakeStallsShort();
+    for (const Fault fault :
+         {Fault::NotFound, Fault::ServerError, Fault::CutShort, Fault::Corrupt, Fault::Stall}) {
+        Watch("test", fault);
+        Drive("tap-text はい\nuntil text ダウンロードに失敗しました。再開しますか？");
+        EXPECT_THAT(TakeFetched(), ElementsAre("test"));
+        EXPECT_EQ(m_data.Files(), files);
+        EXPECT_EQ(m_data.Read("bundlecache/test"), cached);
+    }
+
+    Watch();
+    Drive("tap-text いいえ\nwait 5");
+    EXPECT_THAT(TakeFetched(), IsEmpty());
+    Drive("tap AnyButton\ntap-text はい\nuntil screen Title");
+    EXPECT_EQ(m_data.Read("bundlecache/test"), Zip("new"));
+}
+
+TEST_F(Delivery, APackageThatDoesNotOpenIsAFailedAttempt) {
+    UseOwnServerFolder();
+    Publish("test", "no archive");
+    Launch();
+    Drive("tap-text はい\nuntil text ダウンロードに失敗しました。");
+    EXPECT_EQ(m_data.Read("bundlecache/test"), "");
+}
+
+TEST_F(Delivery, ARestartReachesTheTitleAgainWithOrWithoutTheCache) {
+    Boot();
+    Drive("wait 1");
+    const int objects = Stage::Get().ObjectCount();
+    Watch();
+
+    GameConstance::Reboot();
+    Drive("until screen Boot\nuntil screen Title\nwait 1");
+    EXPECT_THAT(TakeFetched(), IsEmpty());
+    EXPECT_EQ(Stage::Get().ObjectCount(), objects);
+
+    GameConstance::Reboot();
+    Drive("tap CacheButton\nwait 20\ntap-text はい\nuntil text のダウンロードが必要です\naccept\nwait 1");
+    EXPECT_THAT(TakeFetched(), testing::Contains("atlas"));
+    EXPECT_EQ(Stage::Get().ObjectCount(), objects);
+}
+
+TEST_F(Delivery, AssetsComeLaterTheFirstTimeAndAtOnceFromThenOn) {
+    Boot();
+    const Ref<StreamingAssetManager> assets = StreamingAssetManager::GetInstance();
+    const Referent owner;
+    std::vector<SpritePtr> answers;
+    const Callback<SpritePtr> note{&owner, [&answers](SpritePtr sprite) { answers.push_back(sprite); }};
+
+    assets->LoadBackGround(BackGroundType::Profile, note);
+    assets->LoadOtherSprite("hexgrid", note);
+    assets->LoadOtherSprite("nowhere", note);
+    EXPECT_THAT(answers, IsEmpty());
+    m_driver->RunFrames();
+    assets->LoadOtherSprite("hexgrid", note);
+    ASSERT_TRUE(answers.at(0));
+    EXPECT_THAT(answers, ElementsAre(answers[0], answers[0], nullptr, answers[0]));
+
+    EXPECT_EQ(assets->LoadSprite("maus", SpriteType::Face)->Name(), "parts_maus_icon");
+    EXPECT_EQ(assets->LoadAnimSprites("maus", "idle", 4).back()->Name(), "maus_idle0003");
+    EXPECT_FALSE(assets->LoadItemIcon("nothing"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("nothing_itemicon"));
+}
+
+TEST(SizeTexts, ShowOneDecimalAtMost) {
+    const std::pair<int, const char*> cases[]{{1, "1Byte"},        {1023, "1023Byte"},    {1024, "1KB"},
+                                              {1536, "1.5KB"},     {1'048'575, "1024KB"}, {1'048'576, "1MB"},
+                                              {2'621'440, "2.5MB"}};
+    for (const auto& [size, text] : cases) EXPECT_EQ(SceneBootScript::ToSizeText(size), text);
+}
+
+}  // namespace
+}  // namespace hexfront

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "assets/Manifest.h"
+
+namespace hexfront {
+namespace {
+
+const std::string kMd5(32, 'a');
+
+TEST(Manifests, TolerateCarriageReturnsAndIgnoreWhatFollowsTheLastLineFeed) {
+    const Manifest manifest =
+        Manifest::Parse(" 12\r\nfont,5," + kMd5 + "\r\ndata_a.b,0," + kMd5 + ",extra\nlost,1").value();
+    EXPECT_EQ(manifest.version, 12);
+    ASSERT_EQ(manifest.entries.size(), 2);
+    EXPECT_EQ(manifest.entries[0].size, 5);
+    EXPECT_EQ(manifest.entries[0].md5, kMd5);
+    EXPECT_EQ(manifest.entries[1].name, "data_a.b");
+}
+
+TEST(Manifests, AreRefusedWholeForOneBadLine) {
+    for (const char* text : {"", "1", "one\n", "<html>\n", "1\n\n", "1\nfont,5\n", "1\nfont,5,abc\n"}) {
+        EXPECT_FALSE(Manifest::Parse(text)) << text;
+    }
+    for (const char* start : {"../x,1", "a/b,1", "a\\b,1", "..,1", ".font,1", ",1", "a?b,1", "font,-1",
+                              "font,1e3", "font,99999999999"}) {
+        EXPECT_FALSE(Manifest::Parse(std::string("1\n") + start + "," + kMd5 + "\n")) << start;
+    }
+}
+
+}  // namespace
+}  // namespace hexfront

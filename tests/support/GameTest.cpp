@@ -1,0 +1,54 @@
+#include "support/GameTest.h"
+
+#include <sstream>
+
+#include "drive/Script.h"
+
+namespace hexfront {
+
+GameTest::GameTest() {
+    m_setup.options.dataFolder = m_data.Path();
+    m_setup.clock = drive::Driver::DefaultClock();
+    m_setup.log = [this](const LogMessage& message) {
+        m_log.emplace_back(message.text);
+        if (message.type >= LogType::Error) m_errors.emplace_back(message.text);
+    };
+}
+
+GameTest::~GameTest() {
+    Quit();
+    for (const std::string& error : m_errors) ADD_FAILURE() << "unexpected error line: " << error;
+}
+
+void GameTest::Launch() {
+    Quit();
+    m_game = std::make_unique<Game>(m_setup);
+    m_driver = std::make_unique<drive::Driver>(*m_game, m_setup.seed);
+}
+
+void GameTest::Boot(const std::string& scene) {
+    m_setup.options.scene = scene;
+    Launch();
+    Drive("accept");
+}
+
+void GameTest::Quit() {
+    if (m_game) m_setup.clock = m_game->Clock().Now();
+    m_driver.reset();
+    m_game.reset();
+}
+
+std::string GameTest::Drive(const std::string& script) {
+    std::istringstream input(script);
+    std::ostringstream output;
+    if (const auto failure = drive::RunScript(*m_driver, input, output)) throw drive::Failure(*failure);
+    return output.str();
+}
+
+void GameTest::UseOwnServerFolder() {
+    std::filesystem::copy(m_setup.serverRoot, m_serverFolder.Path(),
+                          std::filesystem::copy_options::recursive);
+    m_setup.serverRoot = m_serverFolder.Path();
+}
+
+}  // namespace hexfront

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "engine/Prelude.h"
+#include "support/TempFolder.h"
+
+namespace hexfront {
+
+/// The whole game on the packed content, with a data folder of its own, played through the driver. An error
+/// line that the test has not taken fails it.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game as `m_setup` says, after quitting the one that is running. The data folder stays, and
+    /// the clock goes on.
+    void Launch();
+    /// The same, and runs to the title, or to `scene` as `--scene` would.
+    void Boot(const std::string& scene = "");
+    void Quit();
+
+    /// Runs driver commands, one a line, and answers what they print. One that fails ends the test.
+    std::string Drive(const std::string& script);
+
+    /// The error and exception lines since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+
+    /// Has the next launch serve a folder of the test's own, which begins as a copy of the packed one.
+    void UseOwnServerFolder();
+
+    TempFolder m_data;
+    TempFolder m_serverFolder;
+    Game::Setup m_setup;
+    /// Every line of the log.
+    std::vector<std::string> m_log;
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<drive::Driver> m_driver;
+
+private:
+    std::vector<std::string> m_errors;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hexfront::bench {
+
+struct Figure {
+    std::string name;
+    double value = 0;
+};
+
+using Figures = std::vector<Figure>;
+
+/// What a stretch of frames cost.
+struct FrameCosts {
+    /// Runs `frame` that many times, and times each by the processor time of this thread, so that other work
+    /// on the machine does not count.
+    static FrameCosts Measure(int count, const std::function<void()>& frame);
+
+    double MeanMs() const;
+    double PercentileMs(double percent) const;
+
+    std::vector<double> milliseconds;
+    double allocationsPerFrame = 0;
+};
+
+/// The heap allocations that this thread has made so far.
+std::size_t AllocationCount();
+
+/// 2,000 live objects with 500 moving sprites and 200 tasks.
+Figures MeasureCrowd();
+
+}  // namespace hexfront::bench

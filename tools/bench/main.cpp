@@ -1,0 +1,33 @@
+#include <fmt/core.h>
+
+#include "bench/Figures.h"
+#include "engine/data/Json.h"
+#include "platform/CommandLine.h"
+
+namespace hexfront::bench {
+namespace {
+
+constexpr Figures (*kMeasurements[])() = {MeasureCrowd};
+
+int Report(bool isJson) {
+    Value object;
+    for (const auto measure : kMeasurements) {
+        for (const Figure& figure : measure()) {
+            object.Set(figure.name, figure.value);
+            if (!isJson) fmt::print("{:<28}{:>10.3f}\n", figure.name, figure.value);
+        }
+    }
+    if (isJson) fmt::print("{}\n", WriteJson(object));
+    return 0;
+}
+
+}  // namespace
+}  // namespace hexfront::bench
+
+int main(int argc, char** argv) {
+    hexfront::platform::CommandLine commandLine("hexfront-bench",
+                                                "Measures the game's speed, without rasterising.");
+    bool isJson = false;
+    commandLine.AddFlag("--json", "prints the figures as one JSON object", isJson);
+    return commandLine.Run(argc, argv, [&isJson] { return hexfront::bench::Report(isJson); });
+}
