@@ -9,6 +9,7 @@ std::vector<Vec2> UvsFromAbove(const std::vector<Vec3>& vertices) {
     const Rect extent = Rect::Around(vertices);
     const Vec2 size = glm::max(extent.Size(), Vec2(std::numeric_limits<float>::min()));
     std::vector<Vec2> uvs;
+    uvs.reserve(vertices.size());
     for (const Vec2 vertex : vertices) uvs.push_back((vertex - extent.min) / size);
     return uvs;
 }
