@@ -39,6 +39,11 @@ int Run(const PackOptions& options, const SheetOptions& sheet) try {
 }  // namespace
 }  // namespace hexfront::pack
 
+/// The font library behind a drawing's text keeps its tables to the end, in a form that looks like a leak.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) {
     using namespace hexfront;
     using platform::CommandLine;

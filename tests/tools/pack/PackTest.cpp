@@ -336,6 +336,21 @@ TEST(Pack, KeepingGoingWritesTheRestButGoesOnComplaining) {
     EXPECT_EQ(shop.Refusals().size(), 1);
 }
 
+TEST(Pack, AContactSheetShowsTheDrawingsThatMatch) {
+    const Workshop shop;
+    const platform::ProcessResult result =
+        platform::RunProcess({HEXFRONT_BIN_DIR "/hexfront-pack", shop.Source(""), "--sheet", "w*,*/Icon/*",
+                              shop.Built("sheet.png"), "--cell", "40"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    const Bitmap sheet = Bitmap::FromPng(*ReadIfPresent(shop.Built("sheet.png")));
+    int blue = 0;
+    for (int y = 0; y < sheet.Size().y; ++y) {
+        for (int x = 0; x < sheet.Size().x; ++x) blue += sheet.At(x, y) == kBlue ? 1 : 0;
+    }
+    EXPECT_EQ(blue, 2 * 40 * 40);
+}
+
 TEST(Pack, TheProgramFailsWithOneLine) {
     const Workshop shop(Files{{"templates/X.yaml", "style: dull"}});
     const std::string content = shop.Source("");
