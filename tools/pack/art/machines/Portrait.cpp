@@ -108,7 +108,7 @@ std::string Line(const std::string& path, float width) {
 }
 
 Color Shade(Color paint) {
-    return paint * Color{.68F, .64F, .76F};
+    return paint * Color{.72F, .68F, .8F};
 }
 
 Color Light(Color paint, float amount = .2F) {
@@ -117,7 +117,7 @@ Color Light(Color paint, float amount = .2F) {
 
 std::string PaintFaces(const Solid& solid, const View& view) {
     constexpr float kFullSun = .72F;
-    constexpr float kGrazingSun = .1F;
+    constexpr float kGrazingSun = -.05F;
     std::array<std::string, 2> sunny;
     for (const Solid::Face& face : solid.faces) {
         const float sun = dot(face.normal, view.toSun);
