@@ -7,6 +7,9 @@
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
 #include "player/PlayerComponents.h"
+#include "units/items/ItemComponents.h"
+#include "units/platoon/PlatoonComponents.h"
+#include "units/roster/RosterComponents.h"
 
 namespace hexfront {
 
@@ -18,6 +21,9 @@ void RegisterComponents() {
     ComponentType::Register<WidgetGallery>("WidgetGallery");
     RegisterDataComponents();
     RegisterPlayerComponents();
+    RegisterItemComponents();
+    RegisterRosterComponents();
+    RegisterPlatoonComponents();
 }
 
 }  // namespace hexfront

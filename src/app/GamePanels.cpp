@@ -1,5 +1,8 @@
 #include "app/GamePanels.h"
 
+#include "units/platoon/PlatoonListWindowManager.h"
+#include "units/roster/UnitListScript.h"
+
 namespace hexfront {
 
 void GamePanels::HideHighlight() {}
@@ -8,11 +11,18 @@ void GamePanels::BlackOut() {}
 
 void GamePanels::PlayTalkUnlessSeen(ScenarioFlag /*flag*/) {}
 
-void GamePanels::SetPlatoonVisible(bool /*isVisible*/) {}
+void GamePanels::SetPlatoonVisible(bool isVisible) {
+    const Ref<PlatoonListWindowManager> panel = PlatoonListWindowManager::GetInstance();
+    isVisible ? panel->Show() : panel->Hide();
+}
 
-void GamePanels::ShowUnitGrid(int /*size*/, bool /*isLibrary*/) {}
+void GamePanels::ShowUnitGrid(int size, bool isLibrary) {
+    UnitListScript::GetInstance()->ResetData(size, isLibrary);
+}
 
-void GamePanels::HideUnitGrid() {}
+void GamePanels::HideUnitGrid() {
+    UnitListScript::GetInstance()->Hide();
+}
 
 void GamePanels::ListNormalQuests() {}
 

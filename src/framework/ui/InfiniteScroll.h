@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Links.h"
@@ -19,6 +20,8 @@ public:
 
     /// Binds the scroll view and makes the rows. Once, before anything else.
     void Init();
+    /// The columns of a vertical list, from the next `FixContentWidth` and `ResetItem` on.
+    void SetHorizontalItemCount(int count) { m_horizontalItemCount = std::max(count, 1); }
     /// Sizes the content for that many items, and never smaller than its parent.
     void FixContentWidth(int itemLength);
     /// Scrolls back to the start and refills every row.
