@@ -8,6 +8,7 @@ void CheckAssets(const Content& content, Problems& problems) {
 }
 
 void CheckContent(const Content& content, Problems& problems) {
+    CheckTables(content, problems);
     CheckAssets(content, problems);
 }
 

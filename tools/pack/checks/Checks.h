@@ -7,6 +7,9 @@ namespace hexfront::pack {
 /// Runs every check: those of the assets, and those that know the rules of the game.
 void CheckContent(const Content& content, Problems& problems);
 
+/// Reads every table into its rows, and looks at what they say and name.
+void CheckTables(const Content& content, Problems& problems);
+
 /// The two checks below, which ask only what the engine needs and so suit any content, however little.
 void CheckAssets(const Content& content, Problems& problems);
 
