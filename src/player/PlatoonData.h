@@ -27,6 +27,8 @@ struct PlatoonData {
         fields.Add("platoon_index", &PlatoonData::platoon_index).Add("ids", &PlatoonData::ids);
     }
 
+    bool operator==(const PlatoonData&) const = default;
+
     int platoon_index = 0;
     Members ids = Of({});
 };

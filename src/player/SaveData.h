@@ -56,6 +56,8 @@ struct SaveData {
     /// An event's shop never resets.
     void ResetShop(int shopIndex);
 
+    bool operator==(const SaveData&) const = default;
+
     std::array<bool, 512> ScenarioFlags{};  ///< The scripts seen, by talk index and `ScenarioFlag` alike.
     std::array<bool, 256> SkinFlags{};      ///< The looks owned.
     DateTime Created;

@@ -28,6 +28,8 @@ struct UnitData {
     /// Her battle numbers with every bonus.
     UnitStatus CalcStatus() const;
 
+    bool operator==(const UnitData&) const = default;
+
     int unit_id = 0;
     int unitSkinIndex = 0;  ///< Into her row's `Skins`.
     int exp = 0;

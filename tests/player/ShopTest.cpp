@@ -1,0 +1,119 @@
+#include "support/RulesTest.h"
+
+namespace hexfront {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using Items = std::vector<ItemData>;
+
+class Shop : public RulesTest {
+protected:
+    static ShopRecieveData Buy(int shopIndex, std::size_t position) {
+        return Service().BuyShopItem(Service().LoadShopData(shopIndex).ShopItemDatum.at(position), 1);
+    }
+};
+
+TEST_F(Shop, ListsItsOwnOffersByPosition) {
+    const ShopRecieveData goods = Service().LoadShopData(shop::kDaily);
+    ASSERT_EQ(goods.ShopItemDatum.size(), 3U);
+    EXPECT_THAT(goods.ShopItemDatum[0], testing::FieldsAre(0, 10, 2, 0, 150, 10, 3, 0, 0, 0, 0));
+    EXPECT_EQ(std::tuple(goods.ShopItemDatum[1].Id, goods.ShopItemDatum[1].ShopListIndex), std::tuple(2, 1));
+    EXPECT_EQ(goods.HasCosts, (Items{{0, 0}, {3, 0}}));
+}
+
+TEST_F(Shop, SellsAtTheDiscountedPriceOrChangesNothing) {
+    Service().AddItemCheckSafe(item::kMoney, 134);
+    const SaveData before = Record();
+    EXPECT_FALSE(Buy(shop::kDaily, 0).SuccessBuy);
+    EXPECT_FALSE(Service().BuyShopItem({.Id = 99}, 1).SuccessBuy);
+    EXPECT_THAT(TakeErrors(), ElementsAre("cant buy = 135 res = 134 costId = 0", "cant buy"));
+    EXPECT_TRUE(Record() == before);
+
+    Service().AddItemCheckSafe(item::kMoney, 1);
+    EXPECT_TRUE(Buy(shop::kDaily, 0).SuccessBuy);
+    EXPECT_EQ(Buy(shop::kDaily, 1).ShopItemDatum[1].LimitCurrent, 1) << "a price that rounds to nothing";
+    EXPECT_TRUE(Buy(shop::kWeekly, 0).SuccessBuy) << "an advert's offer";
+    EXPECT_EQ(Service().LoadHasItems(), (Items{{10, 2}, {11, 1}, {12, 1}}));
+}
+
+TEST_F(Shop, KeepsAGrantOfTheItemThatPaidForIt) {
+    Service().AddItemCheckSafe(item::kMoney, 40);
+    Buy(shop::kDaily, 2);
+    EXPECT_EQ(Service().LoadItemValue(item::kMoney), 110);
+}
+
+TEST_F(Shop, AnEventsPurchaseStillCountsAfterARestart) {
+    Buy(5, 0);
+    LogIn(StoredText());
+    EXPECT_TRUE(Service().HasSkin(2));
+    EXPECT_EQ(Service().LoadShopData(5).ShopItemDatum[0].LimitCurrent, 1);
+}
+
+TEST_F(Shop, SellsALookOnceAtItsFullPrice) {
+    const ShopSkinRow offer{.SkinId = 1, .Price = 500, .Discount = 50};
+    Service().AddItemCheckSafe(item::kDiamond, 499);
+    EXPECT_EQ(Service().BuySkin(offer), "交換用アイテムが足りません");
+    Service().AddItemCheckSafe(item::kDiamond, 1);
+    EXPECT_EQ(Service().BuySkin(offer), std::nullopt);
+    EXPECT_EQ(Service().BuySkin(offer), "所持済みのスキンです");
+    EXPECT_EQ(Service().LoadItemValue(item::kDiamond), 0);
+}
+
+TEST_F(Shop, PurchasesCompleteAMissionWhoseRewardIsTakenOnce) {
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        EXPECT_FALSE(Service().MissionLoad().hasAnyCompleteMission);
+        Buy(shop::kWeekly, 0);
+    }
+    EXPECT_TRUE(Await(Service().LoadUserAsync(false))->hasAnyCompleteMission);
+    EXPECT_EQ(Service().MissionLoad().data[mission_type::kEvent].progress, 0);
+    RunFrames(2);
+
+    const MissionReward reward = Service().RecieveMissionRewardAsync(0);
+    EXPECT_EQ(reward.rewards.data, (Items{{3, 30, 1}, {2, 1, 3}, {4, 1, 2}}));
+    EXPECT_FALSE(reward.missions.hasAnyCompleteMission);
+    LogIn(StoredText());
+    EXPECT_EQ(Service().RecieveMissionRewardAsync(0).rewards.data, Items{});
+    EXPECT_EQ(Service().LoadHasItems(), (Items{{3, 30}, {11, 3}}));
+    EXPECT_TRUE(Service().HasSkin(2));
+
+    for (const int id : {1, 2, 3, 4}) Service().RecieveMissionRewardAsync(id);
+    EXPECT_THAT(std::span(Record().FlagAllCounts).subspan(4, 5), ElementsAre(0, 1, 1, 1, 0));
+}
+
+using Gifts = RulesTest;
+
+TEST_F(Gifts, AFaultyOneIsLeftOutAndTheOthersAreTakenOnce) {
+    m_server.files["giftitems_txt.txt"] = R"({"Hashes": ["a", "b", "c", "", "e"], "Items": [
+        {"Title": "item", "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}, {"rewardtype": 1, "itemid": 256}]},
+        {"Title": "look", "Items": [{"rewardtype": 3, "itemid": -1}]},
+        {"Title": "sound", "Items": [{"rewardtype": 3, "itemid": 1}, {"rewardtype": 1, "itemid": 10, "minvalue": 5},
+                                     {"rewardtype": 2, "itemid": 4, "minvalue": 1}]},
+        {"Title": "blank"},
+        {"Title": "extreme", "Items": [{"rewardtype": 1, "itemid": 10, "minvalue": -9},
+                                       {"rewardtype": 1, "itemid": 0, "minvalue": 2147483647}]},
+        {"Title": "keyless"}]})";
+    const GiftItemDatum gifts = Await(Service().GetGiftItemsAsync());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("item"), HasSubstr("look"), HasSubstr("blank"), HasSubstr("keyless")));
+    ASSERT_THAT(gifts.Items,
+                ElementsAre(Field(&GiftItemData::Title, "sound"), Field(&GiftItemData::Title, "extreme")));
+    ASSERT_THAT(gifts.Hashes, ElementsAre("c", "e"));
+
+    for (const bool isNew : {true, false}) {
+        for (const std::size_t i : {0U, 1U})
+            EXPECT_EQ(Service().RecieveGiftReward(gifts.Items[i], gifts.Hashes[i]), isNew);
+    }
+    EXPECT_EQ(Service().LoadHasItems(), (Items{{0, 9'999'999}, {10, 5}}));
+    EXPECT_EQ(Service().LoadHasUnitItems(), Items{});
+    EXPECT_TRUE(Service().HasSkin(1));
+}
+
+TEST_F(Gifts, AnUnreadableListIsAnEmptyBox) {
+    m_server.files["giftitems_txt.txt"] = "<html>";
+    EXPECT_THAT(Await(Service().GetGiftItemsAsync()).Items, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace hexfront
