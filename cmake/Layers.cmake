@@ -31,6 +31,10 @@ function(hexfront_layer name)
 
     list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
     add_library(hexfront_${name} STATIC ${files} "${checked}")
+    if(NOT layer_LIBRARIES)
+        # Game code is most of the compiling and little of the running.
+        target_compile_options(hexfront_${name} PRIVATE $<$<CONFIG:Sanitize>:-O0>)
+    endif()
     set_target_properties(hexfront_${name} PROPERTIES HEXFRONT_VISIBLE_FOLDERS "${visible}")
     target_include_directories(hexfront_${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(hexfront_${name} PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})

@@ -91,7 +91,7 @@ TEST_F(Dialogs, ADescriptionOpensOnTheRoomierSideAndStaysOnTheScreen) {
     for (const auto& [at, opensAt] : cases) {
         widget->SetWorldPosition({at, 0});
         Windows().AddItemDescriptWindow(1, 42, widget);
-        Drive("until text 所持数 42");
+        Drive("until text 所持数 42\nwait 0.1");
         EXPECT_EQ(Vec2(Object::Find("ItemDescriptWindow")->WorldPosition()), opensAt);
         Drive("tap-at 1500 100");
     }

@@ -9,12 +9,7 @@ namespace hexfront {
 
 /// What one break-through adds. The id is the row's index.
 struct BreakThroughBonusRow {
-    static void Describe(Fields<BreakThroughBonusRow>& fields) {
-        fields.Add("id", &BreakThroughBonusRow::id)
-            .Add("whoes", &BreakThroughBonusRow::whoes)
-            .Add("ParamTargets", &BreakThroughBonusRow::ParamTargets)
-            .Add("ParamValues", &BreakThroughBonusRow::ParamValues);
-    }
+    static void Describe(Fields<BreakThroughBonusRow>& fields);
 
     int id = 0;
     std::string whoes;

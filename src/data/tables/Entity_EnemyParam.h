@@ -9,21 +9,7 @@ namespace hexfront {
 
 /// An enemy. Rows are found by id, and sorted by it.
 struct EnemyRow {
-    static void Describe(Fields<EnemyRow>& fields) {
-        fields.Add("id", &EnemyRow::id)
-            .Add("CharaName", &EnemyRow::CharaName)
-            .Add("test", &EnemyRow::test)
-            .Add("DataName", &EnemyRow::DataName)
-            .Add("Types", &EnemyRow::Types)
-            .Add("isHead", &EnemyRow::isHead)
-            .Add("isBoss", &EnemyRow::isBoss)
-            .Add("Skill", &EnemyRow::Skill)
-            .Add("hp", &EnemyRow::hp)
-            .Add("atk", &EnemyRow::atk)
-            .Add("agi", &EnemyRow::agi)
-            .Add("def", &EnemyRow::def)
-            .Add("reload", &EnemyRow::reload);
-    }
+    static void Describe(Fields<EnemyRow>& fields);
 
     int id = 0;
     std::string CharaName;

@@ -9,23 +9,7 @@ namespace hexfront {
 
 /// An event. The id is the row's index.
 struct EventQuestRow {
-    static void Describe(Fields<EventQuestRow>& fields) {
-        fields.Add("id", &EventQuestRow::id)
-            .Add("EventName", &EventQuestRow::EventName)
-            .Add("OpenDay", &EventQuestRow::OpenDay)
-            .Add("LimitDay", &EventQuestRow::LimitDay)
-            .Add("BackGroundImageName", &EventQuestRow::BackGroundImageName)
-            .Add("BGMName", &EventQuestRow::BGMName)
-            .Add("SkinId", &EventQuestRow::SkinId)
-            .Add("QuestGroupID", &EventQuestRow::QuestGroupID)
-            .Add("EventShopId", &EventQuestRow::EventShopId)
-            .Add("PlolougeEventID", &EventQuestRow::PlolougeEventID)
-            .Add("QuestTriggerID", &EventQuestRow::QuestTriggerID)
-            .Add("ExchangeItems", &EventQuestRow::ExchangeItems)
-            .Add("TouchTalks", &EventQuestRow::TouchTalks)
-            .Add("SuccseeBuyTalk", &EventQuestRow::SuccseeBuyTalk)
-            .Add("FailedBuyTalk", &EventQuestRow::FailedBuyTalk);
-    }
+    static void Describe(Fields<EventQuestRow>& fields);
 
     int id = 0;
     std::string EventName;

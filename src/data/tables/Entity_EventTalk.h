@@ -8,11 +8,7 @@ namespace hexfront {
 
 /// A talk script that plays once. The id is the row's index and its seen-flag in the save.
 struct EventTalkRow {
-    static void Describe(Fields<EventTalkRow>& fields) {
-        fields.Add("id", &EventTalkRow::id)
-            .Add("Name", &EventTalkRow::Name)
-            .Add("CanSkip", &EventTalkRow::CanSkip);
-    }
+    static void Describe(Fields<EventTalkRow>& fields);
 
     int id = 0;
     std::string Name;

@@ -6,12 +6,7 @@ namespace hexfront {
 
 /// One prize of a salvage pool.
 struct GachaRow {
-    static void Describe(Fields<GachaRow>& fields) {
-        fields.Add("id", &GachaRow::id)
-            .Add("rewardType", &GachaRow::rewardType)
-            .Add("rewardId", &GachaRow::rewardId)
-            .Add("value", &GachaRow::value);
-    }
+    static void Describe(Fields<GachaRow>& fields);
 
     int id = 0;
     int rewardType = 0;  ///< 1 an item, 2 a unit's parts.

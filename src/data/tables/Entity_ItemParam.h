@@ -9,16 +9,7 @@ namespace hexfront {
 
 /// An item. The id is the row's index and the item's slot in the save.
 struct ItemRow {
-    static void Describe(Fields<ItemRow>& fields) {
-        fields.Add("id", &ItemRow::id)
-            .Add("ItenName", &ItemRow::ItenName)
-            .Add("dataName", &ItemRow::dataName)
-            .Add("IsEnable", &ItemRow::IsEnable)
-            .Add("rarity", &ItemRow::rarity)
-            .Add("type", &ItemRow::type)
-            .Add("GiftType", &ItemRow::GiftType)
-            .Add("descript", &ItemRow::descript);
-    }
+    static void Describe(Fields<ItemRow>& fields);
 
     int id = 0;
     std::string ItenName;

@@ -9,17 +9,7 @@ namespace hexfront {
 
 /// A mission. The id is the row's index and its flag in the save.
 struct MissionRow {
-    static void Describe(Fields<MissionRow>& fields) {
-        fields.Add("id", &MissionRow::id)
-            .Add("MissoinType", &MissionRow::MissoinType)
-            .Add("OpenTrigger", &MissionRow::OpenTrigger)
-            .Add("MissionTitle", &MissionRow::MissionTitle)
-            .Add("TriggerCount", &MissionRow::TriggerCount)
-            .Add("TriggerItem", &MissionRow::TriggerItem)
-            .Add("RewardIDs", &MissionRow::RewardIDs)
-            .Add("RewardTypes", &MissionRow::RewardTypes)
-            .Add("RewardValues", &MissionRow::RewardValues);
-    }
+    static void Describe(Fields<MissionRow>& fields);
 
     int id = 0;
     int MissoinType = 0;  ///< 0 daily, 1 weekly, 2 monthly, 3 main, 4 event.

@@ -9,23 +9,7 @@ namespace hexfront {
 
 /// A quest. The id is the row's index; row 0 holds the endless mode's board and waves.
 struct QuestRow {
-    static void Describe(Fields<QuestRow>& fields) {
-        fields.Add("id", &QuestRow::id)
-            .Add("TriggerId", &QuestRow::TriggerId)
-            .Add("IsLock", &QuestRow::IsLock)
-            .Add("QuestName", &QuestRow::QuestName)
-            .Add("QusetSubName", &QuestRow::QusetSubName)
-            .Add("MapData", &QuestRow::MapData)
-            .Add("bgm", &QuestRow::bgm)
-            .Add("beginTalkId", &QuestRow::beginTalkId)
-            .Add("endTalkId", &QuestRow::endTalkId)
-            .Add("baseLevel", &QuestRow::baseLevel)
-            .Add("BasePlayerExp", &QuestRow::BasePlayerExp)
-            .Add("BaseUnitExp", &QuestRow::BaseUnitExp)
-            .Add("QuestData", &QuestRow::QuestData)
-            .Add("Rewards", &QuestRow::Rewards)
-            .Add("Waves", &QuestRow::Waves);
-    }
+    static void Describe(Fields<QuestRow>& fields);
 
     int id = 0;
     int TriggerId = 0;  ///< The quest that must be cleared first, or 0.

@@ -9,11 +9,7 @@ namespace hexfront {
 
 /// A tab of a quest list. The id is the row's index.
 struct QuestGroupRow {
-    static void Describe(Fields<QuestGroupRow>& fields) {
-        fields.Add("id", &QuestGroupRow::id)
-            .Add("ViewName", &QuestGroupRow::ViewName)
-            .Add("QuestIds", &QuestGroupRow::QuestIds);
-    }
+    static void Describe(Fields<QuestGroupRow>& fields);
 
     int id = 0;
     std::string ViewName;

@@ -6,16 +6,7 @@ namespace hexfront {
 
 /// One thing that a quest may pay. Row 0 goes to every first clear.
 struct QuestRewardRow {
-    static void Describe(Fields<QuestRewardRow>& fields) {
-        fields.Add("QuestID", &QuestRewardRow::QuestID)
-            .Add("Index", &QuestRewardRow::Index)
-            .Add("IsFirstClear", &QuestRewardRow::IsFirstClear)
-            .Add("Rarity", &QuestRewardRow::Rarity)
-            .Add("RewardType", &QuestRewardRow::RewardType)
-            .Add("ItemId", &QuestRewardRow::ItemId)
-            .Add("MinValue", &QuestRewardRow::MinValue)
-            .Add("MaxValue", &QuestRewardRow::MaxValue);
-    }
+    static void Describe(Fields<QuestRewardRow>& fields);
 
     int QuestID = 0;
     int Index = 0;  ///< A quest's rows of one index form a slot, which pays one of them.

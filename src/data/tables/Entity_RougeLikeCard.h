@@ -8,13 +8,7 @@ namespace hexfront {
 
 /// A card dealt between the endless mode's waves.
 struct RougeLikeCardRow {
-    static void Describe(Fields<RougeLikeCardRow>& fields) {
-        fields.Add("id", &RougeLikeCardRow::id)
-            .Add("CardName", &RougeLikeCardRow::CardName)
-            .Add("Rarity", &RougeLikeCardRow::Rarity)
-            .Add("ImageName", &RougeLikeCardRow::ImageName)
-            .Add("Descript", &RougeLikeCardRow::Descript);
-    }
+    static void Describe(Fields<RougeLikeCardRow>& fields);
 
     int id = 0;  ///< The row of the skill table that the card gives to the allies.
     std::string CardName;

@@ -8,15 +8,7 @@ namespace hexfront {
 
 /// A find of the endless mode's item library.
 struct RougeLikeItemRow {
-    static void Describe(Fields<RougeLikeItemRow>& fields) {
-        fields.Add("id", &RougeLikeItemRow::id)
-            .Add("ViewNameText", &RougeLikeItemRow::ViewNameText)
-            .Add("DataName", &RougeLikeItemRow::DataName)
-            .Add("DescriptText", &RougeLikeItemRow::DescriptText)
-            .Add("Atk", &RougeLikeItemRow::Atk)
-            .Add("Def", &RougeLikeItemRow::Def)
-            .Add("Health", &RougeLikeItemRow::Health);
-    }
+    static void Describe(Fields<RougeLikeItemRow>& fields);
 
     int id = 0;
     std::string ViewNameText;

@@ -8,12 +8,7 @@ namespace hexfront {
 
 /// A kind of node on the endless mode's route map. The kind is the row's index.
 struct RougeLikeNodeRow {
-    static void Describe(Fields<RougeLikeNodeRow>& fields) {
-        fields.Add("id", &RougeLikeNodeRow::id)
-            .Add("NodeViewName", &RougeLikeNodeRow::NodeViewName)
-            .Add("NodeDataName", &RougeLikeNodeRow::NodeDataName)
-            .Add("DescriptionText", &RougeLikeNodeRow::DescriptionText);
-    }
+    static void Describe(Fields<RougeLikeNodeRow>& fields);
 
     int id = 0;
     std::string NodeViewName;

@@ -8,20 +8,7 @@ namespace hexfront {
 
 /// How a screen is built. The row's index is the screen's `SceneLoader::Scene` value.
 struct SceneRow {
-    static void Describe(Fields<SceneRow>& fields) {
-        fields.Add("id", &SceneRow::id)
-            .Add("dataName", &SceneRow::dataName)
-            .Add("IsUnitList", &SceneRow::IsUnitList)
-            .Add("UnitListSize", &SceneRow::UnitListSize)
-            .Add("IsLibrary", &SceneRow::IsLibrary)
-            .Add("IsBackButton", &SceneRow::IsBackButton)
-            .Add("IsSceneName", &SceneRow::IsSceneName)
-            .Add("IsLoadScene", &SceneRow::IsLoadScene)
-            .Add("IsPlatoon", &SceneRow::IsPlatoon)
-            .Add("IsBlackOut", &SceneRow::IsBlackOut)
-            .Add("Name", &SceneRow::Name)
-            .Add("BackGround", &SceneRow::BackGround);
-    }
+    static void Describe(Fields<SceneRow>& fields);
 
     std::string id;
     std::string dataName;  ///< The screen's template.

@@ -6,17 +6,7 @@ namespace hexfront {
 
 /// An offer of a shop. The id is the row's index.
 struct ShopItemRow {
-    static void Describe(Fields<ShopItemRow>& fields) {
-        fields.Add("id", &ShopItemRow::id)
-            .Add("Type", &ShopItemRow::Type)
-            .Add("ItemType", &ShopItemRow::ItemType)
-            .Add("ItemId", &ShopItemRow::ItemId)
-            .Add("Value", &ShopItemRow::Value)
-            .Add("LimitBuyCount", &ShopItemRow::LimitBuyCount)
-            .Add("CostItemId", &ShopItemRow::CostItemId)
-            .Add("Price", &ShopItemRow::Price)
-            .Add("Discount", &ShopItemRow::Discount);
-    }
+    static void Describe(Fields<ShopItemRow>& fields);
 
     int id = 0;
     int Type = 0;      ///< The shop: 0 daily, 1 weekly, 2 and up an event's.

@@ -6,12 +6,7 @@ namespace hexfront {
 
 /// A look that is sold for diamonds. The id is the row's index.
 struct ShopSkinRow {
-    static void Describe(Fields<ShopSkinRow>& fields) {
-        fields.Add("id", &ShopSkinRow::id)
-            .Add("SkinId", &ShopSkinRow::SkinId)
-            .Add("Price", &ShopSkinRow::Price)
-            .Add("Discount", &ShopSkinRow::Discount);
-    }
+    static void Describe(Fields<ShopSkinRow>& fields);
 
     int id = 0;
     int SkinId = 0;

@@ -9,35 +9,7 @@ namespace hexfront {
 
 /// A board skill. The id is the row's index, from 1.
 struct SkillRow {
-    static void Describe(Fields<SkillRow>& fields) {
-        fields.Add("id", &SkillRow::id)
-            .Add("SkillName", &SkillRow::SkillName)
-            .Add("IconName", &SkillRow::IconName)
-            .Add("Cost", &SkillRow::Cost)
-            .Add("IconColor", &SkillRow::IconColor)
-            .Add("IconIndex", &SkillRow::IconIndex)
-            .Add("IsSP", &SkillRow::IsSP)
-            .Add("IsPassive", &SkillRow::IsPassive)
-            .Add("Target", &SkillRow::Target)
-            .Add("CoolTime", &SkillRow::CoolTime)
-            .Add("Descript", &SkillRow::Descript)
-            .Add("killUnit", &SkillRow::killUnit)
-            .Add("specialTrigger", &SkillRow::specialTrigger)
-            .Add("criticalRezist", &SkillRow::criticalRezist)
-            .Add("triggerCountry", &SkillRow::triggerCountry)
-            .Add("connectSkillId", &SkillRow::connectSkillId)
-            .Add("isStealth", &SkillRow::isStealth)
-            .Add("isHate", &SkillRow::isHate)
-            .Add("isTarget", &SkillRow::isTarget)
-            .Add("isDefence", &SkillRow::isDefence)
-            .Add("dontMove", &SkillRow::dontMove)
-            .Add("cantAttack", &SkillRow::cantAttack)
-            .Add("fastAttackCount", &SkillRow::fastAttackCount)
-            .Add("fastAttack", &SkillRow::fastAttack)
-            .Add("supportFire", &SkillRow::supportFire)
-            .Add("ParamTargets", &SkillRow::ParamTargets)
-            .Add("ParamValues", &SkillRow::ParamValues);
-    }
+    static void Describe(Fields<SkillRow>& fields);
 
     int id = 0;
     std::string SkillName;

@@ -8,22 +8,7 @@ namespace hexfront {
 
 /// What a cell of the skill panel gives. The id is the row's index, from 1.
 struct SkillPanelRow {
-    static void Describe(Fields<SkillPanelRow>& fields) {
-        fields.Add("id", &SkillPanelRow::id)
-            .Add("SkillName", &SkillPanelRow::SkillName)
-            .Add("IconName", &SkillPanelRow::IconName)
-            .Add("SkillType", &SkillPanelRow::SkillType)
-            .Add("Descript", &SkillPanelRow::Descript)
-            .Add("SkillIndex", &SkillPanelRow::SkillIndex)
-            .Add("Atk", &SkillPanelRow::Atk)
-            .Add("Def", &SkillPanelRow::Def)
-            .Add("Health", &SkillPanelRow::Health)
-            .Add("Agi", &SkillPanelRow::Agi)
-            .Add("Fuel", &SkillPanelRow::Fuel)
-            .Add("Bullet", &SkillPanelRow::Bullet)
-            .Add("IgnoreArmor", &SkillPanelRow::IgnoreArmor)
-            .Add("ReloadSpeed", &SkillPanelRow::ReloadSpeed);
-    }
+    static void Describe(Fields<SkillPanelRow>& fields);
 
     int id = 0;
     std::string SkillName;

@@ -9,56 +9,7 @@ namespace hexfront {
 
 /// A unit: a character and her vehicle. The id is the row's index and the unit's slot in the save.
 struct UnitRow {
-    static void Describe(Fields<UnitRow>& fields) {
-        fields.Add("id", &UnitRow::id)
-            .Add("CharaName", &UnitRow::CharaName)
-            .Add("Enable", &UnitRow::Enable)
-            .Add("Rarity", &UnitRow::Rarity)
-            .Add("Animal", &UnitRow::Animal)
-            .Add("DataName", &UnitRow::DataName)
-            .Add("Skins", &UnitRow::Skins)
-            .Add("ViewId", &UnitRow::ViewId)
-            .Add("Weight", &UnitRow::Weight)
-            .Add("Countries", &UnitRow::Countries)
-            .Add("CannonNames", &UnitRow::CannonNames)
-            .Add("Ammos", &UnitRow::Ammos)
-            .Add("WeaponsViewName", &UnitRow::WeaponsViewName)
-            .Add("WeaponsCaliber", &UnitRow::WeaponsCaliber)
-            .Add("BulletCost", &UnitRow::BulletCost)
-            .Add("FuelCost", &UnitRow::FuelCost)
-            .Add("LikeGifts", &UnitRow::LikeGifts)
-            .Add("UseFuel", &UnitRow::UseFuel)
-            .Add("Types", &UnitRow::Types)
-            .Add("BreakThroughs", &UnitRow::BreakThroughs)
-            .Add("Skills", &UnitRow::Skills)
-            .Add("hp", &UnitRow::hp)
-            .Add("reload", &UnitRow::reload)
-            .Add("atk", &UnitRow::atk)
-            .Add("agi", &UnitRow::agi)
-            .Add("def", &UnitRow::def)
-            .Add("PanelSkills", &UnitRow::PanelSkills)
-            .Add("Ill", &UnitRow::Ill)
-            .Add("SkillName", &UnitRow::SkillName)
-            .Add("SkillDescript", &UnitRow::SkillDescript)
-            .Add("SkillT", &UnitRow::SkillT)
-            .Add("SkillValue1", &UnitRow::SkillValue1)
-            .Add("SkillValue2", &UnitRow::SkillValue2)
-            .Add("SkillValue3", &UnitRow::SkillValue3)
-            .Add("NormalSkillName", &UnitRow::NormalSkillName)
-            .Add("NormalSkillTrigger", &UnitRow::NormalSkillTrigger)
-            .Add("NormalSkillDescript", &UnitRow::NormalSkillDescript)
-            .Add("NormalSkillT", &UnitRow::NormalSkillT)
-            .Add("NormalSkillValue1", &UnitRow::NormalSkillValue1)
-            .Add("NormalSkillValue2", &UnitRow::NormalSkillValue2)
-            .Add("SubSkillName", &UnitRow::SubSkillName)
-            .Add("SubSkillTrigger", &UnitRow::SubSkillTrigger)
-            .Add("SubSkillDescript", &UnitRow::SubSkillDescript)
-            .Add("SubSkillT", &UnitRow::SubSkillT)
-            .Add("SubSkillV1", &UnitRow::SubSkillV1)
-            .Add("MoveType", &UnitRow::MoveType)
-            .Add("Descript", &UnitRow::Descript)
-            .Add("PartsDescript", &UnitRow::PartsDescript);
-    }
+    static void Describe(Fields<UnitRow>& fields);
 
     int id = 0;
     std::string CharaName;

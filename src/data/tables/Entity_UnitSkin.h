@@ -8,21 +8,7 @@ namespace hexfront {
 
 /// One look of a unit. The id is the row's index.
 struct UnitSkinRow {
-    static void Describe(Fields<UnitSkinRow>& fields) {
-        fields.Add("id", &UnitSkinRow::id)
-            .Add("CharaName", &UnitSkinRow::CharaName)
-            .Add("DataName", &UnitSkinRow::DataName)
-            .Add("UnitId", &UnitSkinRow::UnitId)
-            .Add("IsEnable", &UnitSkinRow::IsEnable)
-            .Add("SkinViewName", &UnitSkinRow::SkinViewName)
-            .Add("SkinDataName", &UnitSkinRow::SkinDataName)
-            .Add("Descript", &UnitSkinRow::Descript)
-            .Add("Stand_Pivot_X", &UnitSkinRow::Stand_Pivot_X)
-            .Add("Stand_Pivot_Y", &UnitSkinRow::Stand_Pivot_Y)
-            .Add("Stand_Scale", &UnitSkinRow::Stand_Scale)
-            .Add("TriggerType", &UnitSkinRow::TriggerType)
-            .Add("TriggerItem", &UnitSkinRow::TriggerItem);
-    }
+    static void Describe(Fields<UnitSkinRow>& fields);
 
     int id = 0;
     std::string CharaName;

@@ -8,18 +8,7 @@ namespace hexfront {
 
 /// A gun. Rows are found by id, and sorted by it.
 struct UnitWeaponRow {
-    static void Describe(Fields<UnitWeaponRow>& fields) {
-        fields.Add("id", &UnitWeaponRow::id)
-            .Add("WeaponName", &UnitWeaponRow::WeaponName)
-            .Add("DataName", &UnitWeaponRow::DataName)
-            .Add("Descript", &UnitWeaponRow::Descript)
-            .Add("BulletSize", &UnitWeaponRow::BulletSize)
-            .Add("Atk", &UnitWeaponRow::Atk)
-            .Add("MagagineReload", &UnitWeaponRow::MagagineReload)
-            .Add("MagazineSize", &UnitWeaponRow::MagazineSize)
-            .Add("BulletReload", &UnitWeaponRow::BulletReload)
-            .Add("EffectName", &UnitWeaponRow::EffectName);
-    }
+    static void Describe(Fields<UnitWeaponRow>& fields);
 
     int id = 0;
     std::string WeaponName;

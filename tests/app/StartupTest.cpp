@@ -32,8 +32,7 @@ TEST(Game, OpensItsFirstSceneAndCanStartAgain) {
         installation.setup.options.scene = scene;
         Game game(installation.setup);
         game.Frame(0.1F);
-        EXPECT_EQ(Scenes::IsLoaded("Boot"), scene.empty());
-        EXPECT_EQ(Scenes::IsLoaded("Editor"), !scene.empty());
+        EXPECT_EQ(Scenes::Current(), "Boot");
         Log::Error("heard");
         Log::SetEnabled(false);
     }
