@@ -30,8 +30,10 @@ private:
     Clock::time_point m_due = m_began;
 };
 
-// Unlike fmt::print, this does not throw once the terminal is gone.
 void PrintLogLine(const LogMessage& message) {
+    static const bool kIsVerbose = std::getenv("HEXFRONT_VERBOSE") != nullptr;
+    if (message.type == LogType::Info && !kIsVerbose) return;
+    // Unlike fmt::print, this does not throw once the terminal is gone.
     std::fputs((LogLine(message) + '\n').c_str(), stderr);
 }
 
