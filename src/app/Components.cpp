@@ -7,6 +7,7 @@
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
 #include "player/PlayerComponents.h"
+#include "story/StoryComponents.h"
 #include "units/items/ItemComponents.h"
 #include "units/platoon/PlatoonComponents.h"
 #include "units/roster/RosterComponents.h"
@@ -21,6 +22,7 @@ void RegisterComponents() {
     ComponentType::Register<WidgetGallery>("WidgetGallery");
     RegisterDataComponents();
     RegisterPlayerComponents();
+    RegisterStoryComponents();
     RegisterItemComponents();
     RegisterRosterComponents();
     RegisterPlatoonComponents();

@@ -1,15 +1,23 @@
 #include "app/GamePanels.h"
 
+#include "story/talk/CSVTalkScript.h"
+#include "story/talk/MaskImageScript.h"
 #include "units/platoon/PlatoonListWindowManager.h"
 #include "units/roster/UnitListScript.h"
 
 namespace hexfront {
 
-void GamePanels::HideHighlight() {}
+void GamePanels::HideHighlight() {
+    MaskImageScript::GetInstance()->HideBlockImage();
+}
 
-void GamePanels::BlackOut() {}
+void GamePanels::BlackOut() {
+    CSVTalkScript::GetInstance()->BlackOut();
+}
 
-void GamePanels::PlayTalkUnlessSeen(ScenarioFlag /*flag*/) {}
+void GamePanels::PlayTalkUnlessSeen(ScenarioFlag flag) {
+    CSVTalkScript::GetInstance()->Check(flag);
+}
 
 void GamePanels::SetPlatoonVisible(bool isVisible) {
     const Ref<PlatoonListWindowManager> panel = PlatoonListWindowManager::GetInstance();

@@ -6,6 +6,7 @@
 #include "drive/Sight.h"
 #include "platform/video/Renderer.h"
 #include "platform/video/Window.h"
+#include "story/talk/CSVTalkScript.h"
 
 namespace hexfront::drive {
 
@@ -94,8 +95,12 @@ void Driver::AcceptDownload() {
 }
 
 void Driver::TapThroughTalk() {
-    const auto isSpeaking = [] { return static_cast<bool>(Object::Find("TalkSerif")); };
-    while (isSpeaking()) TapAt(Vec2(Screen::Size()) * 0.5F);
+    RunUntil([this] {
+        const Ref<CSVTalkScript> talk = CSVTalkScript::GetInstance();
+        if (!talk) return true;
+        if (talk->IsWaitingForTap()) TapAt(Vec2(Screen::Size()) * 0.5F);
+        return !talk || (!talk->IsLoading() && (talk->IsEnd() || talk->IsWaitingForTrigger()));
+    });
 }
 
 void Driver::Monkey(int count) {
