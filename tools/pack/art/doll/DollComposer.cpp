@@ -42,6 +42,9 @@ constexpr std::array kFigurePieces{"backhair", "body", "brow",      "cap",     "
                                    "eye2",     "eye3", "fronthair", "head",    "lowerArm", "lowerLeg",
                                    "sidehair", "tail", "upperArm",  "upperLeg"};
 
+constexpr std::array kCraneFrames{"0000",  "0001",  "0002",  "0003",  "0004",  "0005",  "0006", "0007",
+                                  "30000", "30001", "30002", "30003", "30004", "30005", "30006"};
+
 doll::PartLibrary LoadParts(const fs::path& folder, Problems& problems) {
     std::set<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -63,6 +66,12 @@ void Compose(const doll::Look& look, const doll::PartLibrary& parts, std::vector
         if (kind.wanted != Wanted::Always && kind.wanted != own) continue;
         drawings.push_back({kind.place, fmt::format(fmt::runtime(kind.name), look.name),
                             painter.Paint(kind.part), look.origin});
+    }
+    if (own == Wanted::ForFirstLook && doll::Fill("{job}", look.values) == "salvage") {
+        for (const char* frame : kCraneFrames) {
+            drawings.push_back({Picture, fmt::format("{}_gacha{}", look.name, frame),
+                                painter.Paint(fmt::format("crane-{}", frame)), look.origin});
+        }
     }
     if (doll::Fill("{figure}", look.values) != "jointed") return;
     for (const char* piece : kFigurePieces) {
