@@ -26,7 +26,7 @@ struct Machine {
     std::vector<Piece> head;
     float scale = 1;
     /// Texture pixels to a hundredth of a cell.
-    float density = 1.25F;
+    float density = 1.1F;
 };
 
 void Compose(const std::string& name, const Machine& machine, const Origin& origin,
