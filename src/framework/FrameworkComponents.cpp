@@ -5,6 +5,10 @@
 #include "framework/StableAspect.h"
 #include "framework/boot/SceneBootScript.h"
 #include "framework/debug/DebugLog.h"
+#include "framework/debug/DebugWindow.h"
+#include "framework/debug/HogeUncaughtExceptionHundler.h"
+#include "framework/debug/InputModule.h"
+#include "framework/debug/TestScript.h"
 #include "framework/dialogs/KeepOnScreen.h"
 #include "framework/dialogs/NoticeWindowManager.h"
 #include "framework/dialogs/SelectWindowScript.h"
@@ -14,6 +18,7 @@
 #include "framework/frame/DontDestroyScript.h"
 #include "framework/frame/LoadingSceneScript.h"
 #include "framework/frame/SceneTitleScript.h"
+#include "framework/layout/UIJsonEditor.h"
 #include "framework/screens/ExButton.h"
 #include "framework/screens/SceneBaseScript.h"
 #include "framework/screens/UIResourcePack.h"
@@ -30,10 +35,13 @@ void RegisterFrameworkComponents() {
     ComponentType::Register<BgmManager>("BgmManager");
     ComponentType::Register<CoroutineManager>("CoroutineManager");
     ComponentType::Register<DebugLog>("DebugLog");
+    ComponentType::Register<DebugWindow>("DebugWindow");
     ComponentType::Register<DontDestroyAddScript>("DontDestroyAddScript");
     ComponentType::Register<DontDestroyScript>("DontDestroyScript");
     ComponentType::Register<ExButton>("ExButton");
+    ComponentType::Register<HogeUncaughtExceptionHundler>("HogeUncaughtExceptionHundler");
     ComponentType::Register<InfiniteScroll>("InfiniteScroll");
+    ComponentType::Register<InputModule>("InputModule");
     ComponentType::Register<KeepOnScreen>("KeepOnScreen");
     ComponentType::Register<LoadingSceneScript>("LoadingSceneScript");
     ComponentType::Register<NoticeWindow>("NoticeWindow");
@@ -46,6 +54,8 @@ void RegisterFrameworkComponents() {
     ComponentType::Register<SelectWindowScript>("SelectWindowScript");
     ComponentType::Register<StableAspect>("StableAspect");
     ComponentType::Register<StreamingAssetManager>("StreamingAssetManager");
+    ComponentType::Register<TestScript>("TestScript");
+    ComponentType::Register<UIJsonEditor>("UIJsonEditor");
     ComponentType::Register<UIResourcePack>("UIResourcePack");
     ComponentType::Register<WindowManager>("WindowManager");
 }
