@@ -6,6 +6,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
+#include "outgame/shop/ShopComponents.h"
 #include "player/PlayerComponents.h"
 #include "story/StoryComponents.h"
 #include "units/items/ItemComponents.h"
@@ -26,6 +27,7 @@ void RegisterComponents() {
     RegisterItemComponents();
     RegisterRosterComponents();
     RegisterPlatoonComponents();
+    RegisterShopComponents();
 }
 
 }  // namespace hexfront
