@@ -6,6 +6,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
+#include "outgame/quest/QuestComponents.h"
 #include "outgame/shop/ShopComponents.h"
 #include "player/PlayerComponents.h"
 #include "story/StoryComponents.h"
@@ -28,6 +29,7 @@ void RegisterComponents() {
     RegisterRosterComponents();
     RegisterPlatoonComponents();
     RegisterShopComponents();
+    RegisterQuestComponents();
 }
 
 }  // namespace hexfront

@@ -1,5 +1,6 @@
 #include "app/GamePanels.h"
 
+#include "outgame/quest/QuestListScript.h"
 #include "story/talk/CSVTalkScript.h"
 #include "story/talk/MaskImageScript.h"
 #include "units/platoon/PlatoonListWindowManager.h"
@@ -32,8 +33,12 @@ void GamePanels::HideUnitGrid() {
     UnitListScript::GetInstance()->Hide();
 }
 
-void GamePanels::ListNormalQuests() {}
+void GamePanels::ListNormalQuests() {
+    QuestListScript::SetQuests(QuestType::Normal, {0, 1, 2, 3, 4});
+}
 
-void GamePanels::ListResourceQuests() {}
+void GamePanels::ListResourceQuests() {
+    QuestListScript::SetQuests(QuestType::Resource, {5, 6, 7});
+}
 
 }  // namespace hexfront
