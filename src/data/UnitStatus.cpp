@@ -29,6 +29,9 @@ int UnitStatus::GetAgi() const {
 
 int UnitStatus::CalcEffectSkillValue(int baseValue, std::string_view paramName) const {
     int percent = 100;
+    if (paramName == "atk") percent += TimedPercent(&UnitStatusEffect::AtkRate);
+    if (paramName == "def") percent += TimedPercent(&UnitStatusEffect::DefRate);
+    if (paramName == "agi") percent += TimedPercent(&UnitStatusEffect::AgiRate);
     for (const EffectSkill& effect : EffectSkillList) {
         const SkillRow* skill = LocalDBAccesser::GetInstance()->GetSkillParam(effect.SkillId);
         if (skill == nullptr) continue;
@@ -67,6 +70,25 @@ void UnitStatus::DownAgi() {
 void UnitStatus::DownDef(int atk) {
     constexpr int kAttackPerDefenceLost = 10;
     m_downDef = SaturatingAdd(m_downDef, atk / kAttackPerDefenceLost);
+}
+
+void UnitStatus::AgeEffects(float seconds) {
+    for (UnitStatusEffect& effect : statusEffectList) effect.RemainTime -= seconds;
+    std::erase_if(statusEffectList, [](const UnitStatusEffect& effect) { return effect.RemainTime <= 0; });
+}
+
+int UnitStatus::TimedPercent(int UnitStatusEffect::*rate) const {
+    int raise = 0;
+    int cut = 0;
+    for (const UnitStatusEffect& effect : statusEffectList) {
+        raise = std::max(raise, effect.*rate);
+        cut = std::min(cut, effect.*rate);
+    }
+    return raise + cut;
+}
+
+float UnitStatus::SpeedUnder(int UnitStatusEffect::*rate) const {
+    return std::max(0.F, 1 + static_cast<float>(TimedPercent(rate)) / 100);
 }
 
 bool UnitStatus::IsHate() const {

@@ -34,14 +34,14 @@ enum class StatusParamType {
     Count2
 };
 
-/// A timed buff or debuff.
+/// A timed buff or debuff. Each rate is the per cent by which it raises something, or below 0 cuts it.
 struct UnitStatusEffect {
     float RemainTime = 0;
-    float MoveSpeedRate = 1;
-    float AtkRate = 1;
-    float DefRate = 1;
-    float AgiRate = 1;
-    float ReloadRate = 1;
+    int MoveSpeedRate = 0;
+    int AtkRate = 0;
+    int DefRate = 0;
+    int AgiRate = 0;
+    int ReloadRate = 0;
     bool IsDontMove = false;
     bool IsStealth = false;
     bool IsHate = false;
@@ -79,7 +79,7 @@ public:
             .at(static_cast<std::size_t>(paramType));
     }
 
-    /// With the applied skills and the debuffs. Only agility can fall below 0.
+    /// With the applied skills, the timed effects and the wear of the fight. Only agility can fall below 0.
     int GetAtk() const { return CalcEffectSkillValue(Atk, "atk"); }
     int GetDef() const;
     int GetAgi() const;
@@ -108,7 +108,13 @@ public:
     bool IsBoss() const { return m_isBoss; }
     bool IsIgnoreCollisoinCannon() const { return m_isIgnoreCollisionCannon; }
 
-    /// Whether any timed effect has the flag, be its time up or not.
+    /// Counts the timed effects down, and drops those whose time is up.
+    void AgeEffects(float seconds);
+    /// How fast it loads and moves under the timed effects, where 1 is as usual.
+    float GetReloadSpeed() const { return SpeedUnder(&UnitStatusEffect::ReloadRate); }
+    float GetMoveSpeed() const { return SpeedUnder(&UnitStatusEffect::MoveSpeedRate); }
+
+    /// Whether any timed effect has the flag.
     bool IsHate() const;
     bool IsDontMove() const;
     bool IsStealth() const;
@@ -178,6 +184,9 @@ private:
     struct Guns;
 
     void Arm(std::vector<float> calibres, std::vector<int> shells);
+    /// The strongest raise and the strongest cut together, so that a skill used twice does not stack.
+    int TimedPercent(int UnitStatusEffect::*rate) const;
+    float SpeedUnder(int UnitStatusEffect::*rate) const;
 
     std::shared_ptr<Guns> m_guns;
 };
