@@ -121,6 +121,10 @@ private:
     Task _EndCor(int index);
     Task BackQuestListScene();
 
+    // ---- Board skills (battle/skills/BoardGameManagerSkills.cpp)
+    void EndTargetSelect();
+    Task CutInCor(Ref<Object> banner);
+
     /// 1 or 2, and 0 while a dialog has paused the battle.
     static inline float s_timeScale = 1;
 

@@ -43,6 +43,8 @@ public:
     UnitStatus& GetStatus() { return m_status; }
     const UnitStatus& GetStatus() const { return m_status; }
 
+    /// Null for anything but an ally.
+    const UnitRow* GetUnitRow() const;
     UnitType GetUnitType() const { return m_unitType; }
     bool IsFlying() const { return IsPlane(m_unitType); }
     bool isAlly() const { return m_status.IsAlly; }
@@ -78,7 +80,7 @@ public:
 
     void Show();
     void Hide();
-    /// Hides its bar for good. A boss's limb never has one.
+    /// Takes its bar away for good. A boss's limb never has one.
     void HideStatus();
     void AddSerif(const std::string& text) override;
     void ChangeAnim(AnimType type);
@@ -155,15 +157,14 @@ private:
         Ref<Object> shell;
     };
 
+    static constexpr float kExplosionSeconds = 2;
+
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override { Remove(); }
 
-    /// Null for anything but an ally.
-    const UnitRow* GetUnitRow() const;
     /// Moves the object, and the limbs with it.
     void Place(Vec2 point);
-    void RemoveStatusObj();
     Task _DeadCor();
 
     /// Calls `apply` as a `Tween` does, on the unit's time.
@@ -174,7 +175,8 @@ private:
 
     void DressAsObstacle();
     void DressAsFighter();
-    void Face(bool isLeft);
+    /// Turns it toward what lies that far to its right.
+    void Face(float rightward);
     void _SetHeadIndex(const BoardGameUnitScript& target);
     void UpdateHitFlash();
     Task AnimCor();
@@ -189,26 +191,30 @@ private:
     void FireGun(Unit target);
     void Aim(Vec2i target);
     Task _IndirectFireCor(Unit targetEnemy);
-    Task _CannonCor(Vec2i targetPos, bool isSE, int fireRate);
-    Task _IndirectFireCor(Vec2i targetPos, bool isSE, int fireRate);
     bool IsStoppedBy(Vec2i cell) const;
     Shot Launch(Vec2i cell);
     void Flash(const Shot& shot, Vec3 offset) const;
     Task Jump(Shot shot) const;
     Task Jump2(Shot shot) const;
-    void Land(const Shot& shot, int fireRate, bool isHit);
+    /// Resolves the impact, and answers the mark that it leaves on the ground.
+    Ref<Object> Land(const Shot& shot, int fireRate, bool isHit, const Template& explosion);
+    int RollDamage(int atk, Unit attacker) const;
 
     Task _UnitAICor();
     Task _MoveCor();
     Task MoveingCor(Vec2 beginPos, Vec2 goalPos);
     Vec2i SimulateAIPos();
     void _StackOldPos(Vec2i cell);
-    void FinishStep();
+    void Lift(float height) const;
+    /// From here on the cell that it has claimed, if any, is its position.
+    void EndHop();
+    /// Slides it from where a hop was cut short onto its cell.
+    Task SettleCor();
 
     void _CheckBegin();
     void _CheckAttackCount();
     int _CheckAttackCount(Unit target);
-    int _CheckAttackTrigger(Unit target) const;
+    int _CheckAttackTrigger(Unit target);
     void _CheckOnDamage(Unit attacker);
     void _CheckOnAvoid(Unit attacker);
     void _CheckOnMoveCount();
@@ -255,7 +261,7 @@ private:
     bool m_isMoveStop = false;
 
     TaskHandle m_aiCor;
-    TaskHandle m_hopCor;
+    TaskHandle m_settleCor;
     /// The cell that it has claimed and not reached yet.
     std::optional<Vec2i> m_nextPos;
     float m_directionIndex = 0;
