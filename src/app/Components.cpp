@@ -6,10 +6,12 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
+#include "outgame/adverts/AdvertComponents.h"
 #include "outgame/quest/QuestComponents.h"
 #include "outgame/shop/ShopComponents.h"
 #include "player/PlayerComponents.h"
 #include "story/StoryComponents.h"
+#include "story/home/HomeComponents.h"
 #include "units/items/ItemComponents.h"
 #include "units/platoon/PlatoonComponents.h"
 #include "units/roster/RosterComponents.h"
@@ -25,6 +27,8 @@ void RegisterComponents() {
     RegisterDataComponents();
     RegisterPlayerComponents();
     RegisterStoryComponents();
+    RegisterHomeComponents();
+    RegisterAdvertComponents();
     RegisterItemComponents();
     RegisterRosterComponents();
     RegisterPlatoonComponents();
