@@ -15,6 +15,7 @@
 #include "units/items/ItemComponents.h"
 #include "units/platoon/PlatoonComponents.h"
 #include "units/roster/RosterComponents.h"
+#include "units/status/StatusComponents.h"
 
 namespace hexfront {
 
@@ -34,6 +35,7 @@ void RegisterComponents() {
     RegisterPlatoonComponents();
     RegisterShopComponents();
     RegisterQuestComponents();
+    RegisterStatusComponents();
 }
 
 }  // namespace hexfront

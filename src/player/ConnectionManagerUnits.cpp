@@ -81,11 +81,9 @@ void ConnectionManager::UseSkillPanel(const UnitData& unitData, int index) {
 }
 
 bool ConnectionManager::BreakThroughUnit(const UnitData& unitData) {
-    // Each break-through adds a star to those of her rarity.
-    constexpr int kMostStars = 5;
     UnitData* unit = FindUnit(unitData.unit_id);
     if (unit == nullptr || LoadUnitPartsValue(unit->unit_id) <= 0) return false;
-    if (SaturatingAdd(unit->GetUnitParam()->Rarity, unit->breakthroughCount) >= kMostStars) return false;
+    if (!HasBreakThroughLeft(unit->GetUnitParam()->Rarity, unit->breakthroughCount)) return false;
     ReleaseUnitParts(unit->unit_id, 1);
     ++unit->breakthroughCount;
     return true;

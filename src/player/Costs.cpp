@@ -83,6 +83,12 @@ std::vector<ItemData> PanelCellCost(int ring, int skillType) {
     return ListCost(recipe != nullptr ? *recipe : kPanelRings.front(), PanelMaterials(skillType));
 }
 
+bool HasBreakThroughLeft(int rarity, int breakthroughCount) {
+    // Each break-through adds a star to those of her rarity.
+    constexpr int kMostStars = 5;
+    return SaturatingAdd(rarity, breakthroughCount) < kMostStars;
+}
+
 ItemData SalvageCost(int count, bool isTicket) {
     if (!isTicket) return {item::kDiamond, SaturatingMultiply(salvage::kDiamondsPerDraw, count)};
     return {count == salvage::kTenDraws ? item::kTenTicket : item::kSingleTicket, 1};

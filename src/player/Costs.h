@@ -19,6 +19,9 @@ int PanelRing(Vec2i offset);
 /// The materials of a panel row's `SkillType`, then the money.
 std::vector<ItemData> PanelCellCost(int ring, int skillType);
 
+/// The rarer a unit, the fewer break-throughs she has.
+bool HasBreakThroughLeft(int rarity, int breakthroughCount);
+
 ItemData SalvageCost(int count, bool isTicket);
 
 /// Rounded down.

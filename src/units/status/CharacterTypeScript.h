@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Prelude.h"
+
+namespace hexfront {
+
+struct UnitRow;
+
+/// The row of icons for a unit's vehicle classes.
+class CharacterTypeScript : public Component {
+public:
+    static void Describe(Fields<CharacterTypeScript>& fields) {
+        fields.Add("objs", &CharacterTypeScript::m_objs);
+    }
+
+    void SetData(const UnitRow& param);
+
+private:
+    /// The icon is each slot's first child.
+    std::vector<Ref<Object>> m_objs;
+};
+
+}  // namespace hexfront
