@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
 #include "app/WidgetGallery.h"
+#include "battle/BattleComponents.h"
+#include "battle/unit/BoardUnitComponents.h"
 #include "data/DataComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiComponents.h"
@@ -27,6 +29,8 @@ void RegisterComponents() {
     ComponentType::Register<WidgetGallery>("WidgetGallery");
     RegisterDataComponents();
     RegisterPlayerComponents();
+    RegisterBattleComponents();
+    RegisterBoardUnitComponents();
     RegisterStoryComponents();
     RegisterHomeComponents();
     RegisterAdvertComponents();

@@ -5,6 +5,7 @@
 #include "data/LocalDBAccesser.h"
 #include "engine/core/Log.h"
 #include "player/ConnectionManager.h"
+#include "player/QuestDataReceiver.h"
 #include "player/QuestRewards.h"
 
 namespace hexfront {
@@ -66,7 +67,8 @@ QuestResultData ConnectionManager::QuestClear(int count) {
 }
 
 QuestResultData ConnectionManager::QuestFail() {
-    if (m_saveData.QuestId == kNoQuest) Log::Error("no quest");
+    // The endless mode is played as quest 0.
+    if (m_saveData.QuestId == kNoQuest && !QuestDataReceiver::IsRougeLike) Log::Error("no quest");
     m_saveData.AddFlagCount(counter::kQuestRuns, 1);
 
     QuestResultData result;

@@ -16,6 +16,8 @@ class BoardUnitManager : public Component {
 public:
     using Unit = Ref<BoardGameUnitScript>;
 
+    static constexpr std::size_t kMaxAlliesOnBoard = 6;
+
     static void Describe(Fields<BoardUnitManager>& fields);
     static Ref<BoardUnitManager> GetInstance() { return s_instance; }
 
@@ -45,7 +47,9 @@ public:
     /// Whether the enemy's sector lies more than `a` sectors off the unit's facing.
     static bool IsFront(Unit unitData, Unit enemy, float a);
 
-    /// Puts a unit that is being dragged back, and runs the change action.
+    /// Puts a unit that is being dragged back where it was.
+    void CancelDrag();
+    /// The same, and runs the change action.
     void RemoveCursor();
 
     /// In order of addition. A loop that can add a unit must walk a copy.
@@ -60,7 +64,8 @@ private:
     void Awake() override;
     void Update() override;
 
-    Unit CreateUnit(UnitStatus status) const;
+    Unit Place(UnitStatus status, Vec2i pos);
+    Unit AddAlly(Vec2i pos, UnitStatus status, int id);
     void _AddChild(Unit boss, int childVector, int id);
     void ReplaceAllies(Vec2i pos, int id);
     void RemoveDead();
@@ -68,10 +73,8 @@ private:
     // ---- Touches (BoardUnitManagerTouch.cpp)
     void UpdateTouch();
     void Press(Ref<MapNode> node);
-    void PressForTarget(Unit unit) const;
     void Drag();
-    void Drop(Vec2i target);
-    void EndDrag();
+    bool MayDrop(Vec2i target) const;
     Ref<MapNode> GetCursorMapNode() const;
     /// No cell hides the cursor.
     void ShowCursor(Ref<MapNode> node) const;

@@ -92,6 +92,7 @@ private:
     void ScrollCell(const MapNode& node, float distance) const;
     void PaveAtRandom(const MapNode& node) const;
 
+    Nodes AllCells() const;
     void SetHolder(Vec2i p, bool isBoss, Unit holder);
     bool IsVacant(Vec2i p) const;
     bool HasRoomForBoss(Vec2i p) const;

@@ -14,6 +14,7 @@ class BattleSceneUIScript;
 class Camera;
 struct QuestResultData;
 struct QuestRow;
+struct RougeLikeCardRow;
 struct SkillRow;
 enum class SkillTargetType;
 
@@ -83,11 +84,12 @@ private:
     void OnDestroy() override;
 
     // ---- Set-up and buttons (BoardGameManager.cpp)
-    void BuildBoard();
+    void BeginOpeningTalk();
     void WireButtons();
     void ToggleAuto();
     void ToggleSpeed();
     void Pause();
+    void OpenOptions();
     void _UpdateAutoButton();
     void _UpdateSpeedChangeButton();
     void UpdateEnterButton();
@@ -95,31 +97,33 @@ private:
     Task TriggerCor(std::string name);
 
     // ---- A wave, up to its fight (BoardGameManagerWave.cpp)
-    const std::string& WaveEntry() const;
+    std::string WaveEntry() const;
     Task _EnemyBeginCor();
     void BringEnemies();
     static Task _EnemyAppearCor(Unit unitData);
-    void OpenPlacement(bool isCreateUnit);
+    void OpenPlacement();
     void FillBench();
-    void BindSkillButtons();
     void _SimulateAuto();
     Task GameBeginCor();
 
     // ---- The fight and what follows it (BoardGameManagerFight.cpp)
     Task _GameSimulateCor();
     static Outcome Judge();
+    void StartUnits();
     void StopUnits();
+    void EndFight();
     Task WaveWonCor();
     Task WaveLostCor();
     Task PickCardCor();
+    void GiveCard(const RougeLikeCardRow& card);
     Task ReplayCor();
 
     // ---- The end (BoardGameManagerEnd.cpp)
     Task VictoryCor();
     Task _DefeatCor();
     void ShowResult(const QuestResultData& result, bool isVictory);
-    Task _EndCor(int index);
-    Task BackQuestListScene();
+    static Task _EndCor(int index);
+    static Task BackQuestListScene();
 
     // ---- Board skills (battle/skills/BoardGameManagerSkills.cpp)
     void EndTargetSelect();

@@ -11,7 +11,6 @@ class BoardGameUnitScript;
 class BoardSelectTargetWindowScript;
 class BoardSkillDescriptWindowScript;
 class BoardSkillEffectWindow;
-class Camera;
 class CharaStatusDescriptWindow;
 class DamageEffect;
 class MainSkillButton;
@@ -25,6 +24,9 @@ class WaveEffectScript;
 class BattleSceneUIScript : public Component {
 public:
     using Unit = Ref<BoardGameUnitScript>;
+
+    /// From a lost wave to its restart in auto mode.
+    static constexpr int kRestartSeconds = 3;
 
     static void Describe(Fields<BattleSceneUIScript>& fields);
     static Ref<BattleSceneUIScript> GetInstance() { return s_instance; }
@@ -74,11 +76,15 @@ public:
     static inline Ref<BattleSceneUIScript> s_instance;
 
 private:
+    static constexpr float kSwingSeconds = 0.3F;
+    /// At this angle the enter button hangs outside the window.
+    static constexpr float kAwayAngle = -90;
+
     void Awake() override { s_instance = this; }
     void Start() override { Run(GearCor()); }
 
     /// Where on the canvas a point of the board is seen.
-    Vec3 ToCanvas(Vec3 point) const;
+    static Vec3 ToCanvas(Vec3 point);
     Ref<DamageEffect> CreateNumber(Unit unit) const;
 
     Task GearCor();
@@ -93,11 +99,11 @@ private:
     /// The layer of the bars, and the one above it for the numbers.
     Ref<Object> m_effectRectT;
     Ref<Object> m_numberRectT;
-    Ref<Camera> m_camera;
+    std::vector<Ref<Object>> m_gears;
     Ref<Object> m_autoRestartCheckObj;
     Ref<Text> m_restartText;
     Ref<Object> m_enterButtonParent;
-    float m_enterButtonParentAngle = -90;
+    float m_enterButtonParentAngle = kAwayAngle;
     TaskHandle m_swing;
 };
 

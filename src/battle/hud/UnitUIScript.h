@@ -38,15 +38,30 @@ public:
     void ShowSerif(std::string_view text);
 
 private:
+    struct Look {
+        static void Describe(Fields<Look>& fields) {
+            fields.Add("color", &Look::color).Add("height", &Look::height).Add("scale", &Look::scale);
+        }
+
+        Color color;
+        /// Above the unit's foot, in canvas units.
+        float height = 0;
+        float scale = 1;
+    };
+
+    const Look& LookOf(const UnitStatus& status) const;
     void ShowIcons(const EffectIcons& icons);
     Task HideSerifCor();
 
     Ref<Object> m_baseObj;
     Ref<Image> m_vitalImage;
     Ref<Image> m_spImage;
-    Color m_allyColor;
-    Color m_enemyColor;
-    Color m_objectColor;
+    /// Stands at the height of the unit's head, and holds the rest.
+    Ref<Object> m_headObj;
+    Look m_allyLook;
+    Look m_enemyLook;
+    Look m_bossLook;
+    Look m_objectLook;
     std::vector<Ref<Image>> m_statusEffectImages;
     EffectIcons m_effectIcons{EffectIcon::None, EffectIcon::None, EffectIcon::None, EffectIcon::None};
     Ref<Object> m_serifObj;

@@ -24,6 +24,10 @@ public:
     float OrthographicSize() const { return m_size; }
     void SetOrthographicSize(float size) { m_size = size; }
 
+    /// What a perspective camera sees from bottom to top, in degrees.
+    float FieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
+
     /// Its part of the screen, in fractions from the lower left.
     Rect Viewport() const { return {{m_viewport[0], m_viewport[1]}, {m_viewport[2], m_viewport[3]}}; }
     void SetViewport(const Rect& part) { m_viewport = {part.min.x, part.min.y, part.max.x, part.max.y}; }
@@ -47,7 +51,6 @@ public:
 private:
     Projection m_projection = Projection::Orthographic;
     float m_size = 5;
-    /// From the bottom of the picture to its top, in degrees.
     float m_fieldOfView = 60;
     float m_nearDepth = 0.3F;
     std::array<float, 4> m_viewport{0, 0, 1, 1};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Prelude.h"
+#include "engine/ui/Slider.h"
+
+namespace hexfront {
+
+/// The volume sliders of the battle's settings. A change is heard at once, and stored by `Save`.
+class BoardGameOptionWindowScript : public Component {
+public:
+    static void Describe(Fields<BoardGameOptionWindowScript>& fields);
+
+    static void Save();
+
+private:
+    void Awake() override;
+    void Bind(Slider& slider, int& volume, std::string_view parameter);
+
+    Ref<Slider> m_maseterSlider;
+    Ref<Slider> m_bgmSlider;
+    Ref<Slider> m_seSlider;
+};
+
+}  // namespace hexfront
