@@ -117,12 +117,15 @@ Task CSVTalkScript::_BeginCor(std::string scenarioText, Action onBegin) {
         co_await StreamingAssetManager::GetInstance()->LoadText(scenarioText + ".csv");
     Log::Info("Loaded!");
     if (!text) co_return co_await GiveUpCor(scenarioText, onBegin);
+    Play(scenarioText, *text, onBegin);
+}
 
+void CSVTalkScript::Play(std::string name, std::string_view text, const Action& onBegin) {
     m_isPlaying = true;
     m_waitTrigger.clear();
     m_dic = {};
     onBegin();
-    m_mainCor = Run(_Cor(scenarioText, ParseTalkScript(*text)));
+    m_mainCor = Run(_Cor(std::move(name), ParseTalkScript(text)));
     m_serifObj->SetActive(false);
     HidePictures();
 }

@@ -42,6 +42,9 @@ public:
     /// Plays a script however often it has been seen. Ends when it has begun.
     Task Begin(std::string name);
 
+    /// Plays a text that is at hand, while no other script is playing. `name` is for its error lines.
+    void Play(std::string name, std::string_view text, const Action& onBegin = nullptr);
+
     /// Whether the script has been seen. A negative index and `None` always have.
     static bool IsChecked(int index);
     static bool IsChecked(ScenarioFlag flag) { return IsChecked(static_cast<int>(flag)); }

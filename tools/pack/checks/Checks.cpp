@@ -8,7 +8,9 @@ void CheckAssets(const Content& content, Problems& problems) {
 }
 
 void CheckContent(const Content& content, Problems& problems) {
+    const std::size_t known = problems.size();
     CheckTables(content, problems);
+    if (problems.size() == known) CheckStory(content, problems);
     CheckAssets(content, problems);
 }
 

@@ -10,6 +10,9 @@ void CheckContent(const Content& content, Problems& problems);
 /// Reads every table into its rows, and looks at what they say and name.
 void CheckTables(const Content& content, Problems& problems);
 
+/// Looks for the talk scripts and the characters' lines, and at what they say. The tables must be sound.
+void CheckStory(const Content& content, Problems& problems);
+
 /// The two checks below, which ask only what the engine needs and so suit any content, however little.
 void CheckAssets(const Content& content, Problems& problems);
 

@@ -17,4 +17,10 @@ void CheckTables(const Content& content, Problems& problems) {
     CheckTableArt(tables, content);
 }
 
+void CheckStory(const Content& content, Problems& problems) {
+    const Tables tables(content, problems);
+    CheckTableScripts(tables, content);
+    CheckTalkTexts(tables, content, problems);
+}
+
 }  // namespace hexfront::pack

@@ -26,4 +26,7 @@ void CheckTableScreens(const Tables& tables, const Content& content);
 /// That every talk, every node of the route map and every ownable unit has its text.
 void CheckTableScripts(const Tables& tables, const Content& content);
 
+/// That every line of every talk script can run, and that the characters' lines can be read.
+void CheckTalkTexts(const Tables& tables, const Content& content, Problems& problems);
+
 }  // namespace hexfront::pack
