@@ -2,6 +2,7 @@
 
 #include "app/WidgetGallery.h"
 #include "battle/BattleComponents.h"
+#include "battle/editor/EditorComponents.h"
 #include "battle/unit/BoardUnitComponents.h"
 #include "data/DataComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +11,7 @@
 #include "framework/FrameworkComponents.h"
 #include "outgame/adverts/AdvertComponents.h"
 #include "outgame/quest/QuestComponents.h"
+#include "outgame/rougelike/RougeLikeComponents.h"
 #include "outgame/shop/ShopComponents.h"
 #include "player/PlayerComponents.h"
 #include "story/StoryComponents.h"
@@ -29,6 +31,8 @@ void RegisterComponents() {
     ComponentType::Register<WidgetGallery>("WidgetGallery");
     RegisterDataComponents();
     RegisterPlayerComponents();
+    RegisterRougeLikeComponents();
+    RegisterEditorComponents();
     RegisterBattleComponents();
     RegisterBoardUnitComponents();
     RegisterStoryComponents();
