@@ -3,6 +3,7 @@
 #include "app/WidgetGallery.h"
 #include "battle/BattleComponents.h"
 #include "battle/editor/EditorComponents.h"
+#include "battle/sweep/SweepComponents.h"
 #include "battle/unit/BoardUnitComponents.h"
 #include "data/DataComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
 #include "outgame/adverts/AdvertComponents.h"
+#include "outgame/event/EventComponents.h"
 #include "outgame/quest/QuestComponents.h"
 #include "outgame/rougelike/RougeLikeComponents.h"
 #include "outgame/shop/ShopComponents.h"
@@ -43,6 +45,8 @@ void RegisterComponents() {
     RegisterPlatoonComponents();
     RegisterShopComponents();
     RegisterQuestComponents();
+    RegisterSweepComponents();
+    RegisterEventComponents();
     RegisterStatusComponents();
 }
 

@@ -9,10 +9,11 @@
 
 namespace hexfront {
 
+class Button;
 class InfiniteScroll;
+class QuestPicture;
 class SelectStageButton;
 class SkipBattleWindowScript;
-class Button;
 class Text;
 
 enum class QuestType { Normal, Event, Resource };
@@ -56,17 +57,17 @@ private:
     void OpenTab(int index);
     void OnClickMainButton(const QuestGroupRow& group);
     void OnClickQuestButton(int questid);
+    void ShowSelection();
     void OnUpdateItem(int index, Ref<Object> row);
-    void OnClickBack();
 
     Ref<InfiniteScroll> m_scroll;
     Ref<Button> m_goQuestButton;
     Ref<Button> m_skipQuestButton;
     std::vector<Ref<SelectStageButton>> m_mainButtons;
-    Ref<Object> m_base;
     Ref<SkipBattleWindowScript> m_skipBattleWindow;
     Ref<Text> m_questNameText;
     Ref<Text> m_groupNameText;
+    Ref<QuestPicture> m_picture;
     /// Shown in place of the rows while there are none.
     Ref<Object> m_lockedNote;
 };

@@ -1,8 +1,8 @@
 #include "units/platoon/EditPlatoonScript.h"
 
-#include "data/Bounded.h"
 #include "framework/sound/SeManager.h"
 #include "player/ConnectionManager.h"
+#include "units/platoon/PlatoonEdits.h"
 #include "units/platoon/PlatoonListWindowManager.h"
 #include "units/roster/UnitListScript.h"
 
@@ -29,21 +29,12 @@ void EditPlatoonScript::OnClickPlatoonIndexButton(int index) {
 
 void EditPlatoonScript::OnClickNode(const UnitData* data) {
     SeManager::GetInstance()->PlayDecide();
-    PlatoonData::Members& ids = m_platoon.ids;
-    if (data == nullptr || std::ranges::find(ids, data->unit_id) != ids.end()) return;
-    auto* const free = std::ranges::find(ids, PlatoonData::kEmpty);
-    if (free == ids.end()) return;
-    *free = data->unit_id;
-    UpdatePlatoon();
+    if (data != nullptr && AddMember(m_platoon, data->unit_id)) UpdatePlatoon();
 }
 
 void EditPlatoonScript::OnClickPlatoonUnitButton(int index) {
     SeManager::GetInstance()->PlayDecide();
-    int* const member = ElementAt(m_platoon.ids, index - 1);
-    if (member == nullptr || *member <= PlatoonData::kEmpty) return;
-    *member = PlatoonData::kEmpty;
-    std::ranges::stable_partition(m_platoon.ids, [](int id) { return id != PlatoonData::kEmpty; });
-    UpdatePlatoon();
+    if (RemoveMember(m_platoon, index - 1)) UpdatePlatoon();
 }
 
 void EditPlatoonScript::UpdatePlatoonIndex(int index) {
