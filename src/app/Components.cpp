@@ -12,9 +12,13 @@
 #include "framework/FrameworkComponents.h"
 #include "outgame/adverts/AdvertComponents.h"
 #include "outgame/event/EventComponents.h"
+#include "outgame/gift/GiftComponents.h"
+#include "outgame/mission/MissionComponents.h"
+#include "outgame/profile/ProfileComponents.h"
 #include "outgame/quest/QuestComponents.h"
 #include "outgame/rougelike/RougeLikeComponents.h"
 #include "outgame/shop/ShopComponents.h"
+#include "outgame/title/TitleComponents.h"
 #include "player/PlayerComponents.h"
 #include "story/StoryComponents.h"
 #include "story/home/HomeComponents.h"
@@ -35,6 +39,10 @@ void RegisterComponents() {
     RegisterPlayerComponents();
     RegisterRougeLikeComponents();
     RegisterEditorComponents();
+    RegisterGiftComponents();
+    RegisterMissionComponents();
+    RegisterProfileComponents();
+    RegisterTitleComponents();
     RegisterBattleComponents();
     RegisterBoardUnitComponents();
     RegisterStoryComponents();

@@ -32,6 +32,23 @@ void GameTest::Boot(const std::string& scene) {
     Drive("accept");
 }
 
+void GameTest::BootToHome() {
+    Boot();
+    Drive(R"(tap StartButton
+             tap AgreeButton
+             tap InputField
+             type テスト
+             tap EnterButton
+             tap r
+             until screen Home
+             wait 0.5)");
+}
+
+void GameTest::Relogin(const std::string& screen) {
+    Boot();
+    Drive("tap StartButton\nuntil screen " + screen + "\nwait 0.5");
+}
+
 void GameTest::Quit() {
     if (m_game) m_setup.clock = m_game->Clock().Now();
     m_driver.reset();

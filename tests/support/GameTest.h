@@ -25,6 +25,10 @@ protected:
     void Launch();
     /// The same, and runs to the title, or to `scene` as `--scene` would.
     void Boot(const std::string& scene = "");
+    /// Begins as a new player, "テスト", who skips the tutorial, and ends on the home screen once it answers.
+    void BootToHome();
+    /// Starts the game again, and logs the same player in as far as that screen.
+    void Relogin(const std::string& screen = "Home");
     void Quit();
 
     /// Runs driver commands, one a line, and answers what they print. One that fails ends the test.

@@ -1,0 +1,11 @@
+#include "outgame/profile/ProfileComponents.h"
+
+#include "outgame/profile/SceneProfileScript.h"
+
+namespace hexfront {
+
+void RegisterProfileComponents() {
+    ComponentType::Register<SceneProfileScript>("SceneProfileScript");
+}
+
+}  // namespace hexfront

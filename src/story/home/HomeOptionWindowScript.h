@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Prelude.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+
+namespace hexfront {
+
+struct SystemSaveData;
+
+/// The settings dialog of the title and the home screen. A change takes effect at once, and is stored when
+/// the dialog closes.
+class HomeOptionWindowScript : public Component {
+public:
+    static void Describe(Fields<HomeOptionWindowScript>& fields);
+
+    /// Volumes run from 0 to 100.
+    static void SetMaster(int value);
+    static void SetBGM(int value);
+    static void SetSE(int value);
+
+    static void Save();
+
+private:
+    static constexpr std::array kFrameRates{15, 30, 60};
+
+    void Awake() override;
+    void BindVolume(Slider& slider, int SystemSaveData::*volume, void (*apply)(int));
+    void SetFrameRate(int rate);
+    void ShowFrameRate();
+
+    Ref<Slider> m_masterSlider;
+    Ref<Slider> m_bgmSlider;
+    Ref<Slider> m_seSlider;
+    std::array<Ref<Button>, kFrameRates.size()> m_fpsButtons;
+    Ref<Button> m_twitterButton;
+    Ref<Button> m_discordButton;
+    /// The game service's own record, which outlives every dialog.
+    SystemSaveData* m_systemSaveData = nullptr;
+};
+
+}  // namespace hexfront
