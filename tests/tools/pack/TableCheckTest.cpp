@@ -215,6 +215,41 @@ TEST(TableCheck, AsksForTheTemplatesAndTextsThatAreMissingOnly) {
     }
 }
 
+TEST(TableCheck, NamesWhatIsWrongWithAScriptOrACharactersLines) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* problem;
+    } cases[]{
+        {"a.csv", "Set,0,maus\nWait,1", "a.csv:1: a script must begin with a command that waits"},
+        {"a.csv", "TransitionIn,0", "a.csv:1: a script must begin with a command that waits"},
+        {"a.csv", "Wait,0\nwait,1", "a.csv:2: this line never runs"},
+        {"a.csv", "Wait,0\n\nWait,1", "a.csv:3: this line never runs"},
+        {"a.csv", "Wait,0\nShake,1", "a.csv:2: field 2 is missing"},
+        {"a.csv", "Wait,0\nSet,0,is3\nTalk,0,x", "a.csv:3: the speaker \"is3\" has no label"},
+        {"a.csv", "Wait,0\nSet,0,is9\nStandImage,0,0", "a.csv:3: there is no unit \"is9\""},
+        {"a.csv", "Wait,0\nStill,still_camp\nStill,moon", "a.csv:3: there is no still"},
+        {"a.csv", "Wait,0\nBGM,\nBGM,waltz", "a.csv:3: there is no music"},
+        {"a.csv", "Wait,0\nSE,moo", "a.csv:2: there is no sound"},
+        {"a.csv", "Wait,0\nAddUnit,46", "a.csv:2: there is no unit 46"},
+        {"a.csv", "Wait,0\nGoBattle,999,,", "a.csv:2: there is no quest"},
+        {"a.csv", "Wait,0\nGoScene,Hom,", "a.csv:2: there is no screen"},
+        {"a.csv", "Wait,0\nScenarioFlag,Tutorial_9", "a.csv:2: there is no story script"},
+        {"a_talk.txt", "home,a\ntouch,b\nfirst,c\nvictory,d,e\ndefeat,f",
+         "a_talk.txt:4: a line is an occasion"},
+        {"a_talk.txt", "home,a\ntouch,b\nfirst,c\nvictory,d\n", "she has no line for \"defeat\""},
+    };
+    Content content = Shipped();
+    Problems problems;
+    const Tables tables(content, problems);
+    for (const auto& c : cases) {
+        problems.clear();
+        content.texts = {{c.file, {c.file, c.text}}};
+        CheckTalkTexts(tables, content, problems);
+        EXPECT_THAT(Lines(problems), testing::ElementsAre(HasSubstr(c.problem))) << c.text;
+    }
+}
+
 TEST(TableCheck, AMisnamedFileIsBothUnknownAndMissing) {
     Content content = Shipped();
     auto table = content.tables.extract("mission");
