@@ -68,6 +68,8 @@ TEST_F(Texts, AlignsMeasuresAndShrinks) {
     }
     text.SetText("一\t二");
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 60);
+    text.SetText("一\t\t二三\n一二\t\t三");
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 95);
 
     text.SetText("一二三四五六七八九十百");
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 220);

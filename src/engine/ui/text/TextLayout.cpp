@@ -36,6 +36,25 @@ bool IsControl(char32_t character) {
     return character < U' ' || character == U'\x7F' || character == U'\uFEFF';
 }
 
+/// Two tabs in a row lead to a column that all lines share, a little past the widest label.
+void AlignColumn(std::span<TextLayout::Letter> letters) {
+    constexpr float kGutter = 0.75F;
+    std::vector<TextLayout::Letter*> gaps;
+    float x = 0;
+    float column = 0;
+    for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+        TextLayout::Letter& letter = letters[i];
+        if (letter.character == U'\t' && letters[i + 1].character == U'\t') {
+            letter.character = letters[i + 1].character = U' ';
+            letter.x = x;
+            column = std::max(column, x + kGutter);
+            gaps.push_back(&letter);
+        }
+        x = letter.character == U'\n' ? 0 : x + letter.glyph.advance;
+    }
+    for (TextLayout::Letter* gap : gaps) gap->glyph.advance = column - gap->x;
+}
+
 }  // namespace
 
 bool TextLayout::IsBlank(char32_t character) {
@@ -48,6 +67,7 @@ void TextLayout::SetText(std::string_view text, const Font& font) {
         const char32_t character = TakeCharacter(text);
         m_letters.push_back({character, IsControl(character) ? Font::Glyph{} : font.Find(character)});
     }
+    AlignColumn(m_letters);
 }
 
 void TextLayout::Wrap(float width) {
