@@ -16,7 +16,8 @@ void ExpeditionListScript::Describe(Fields<ExpeditionListScript>& fields) {
         .Add("itemDescriptView", &ExpeditionListScript::m_itemDescriptView)
         .Add("goQuestButton", &ExpeditionListScript::m_goQuestButton)
         .Add("mainButtonsParent", &ExpeditionListScript::m_mainButtonsParent)
-        .Method("OnClickGoQuest", &ExpeditionListScript::OnClickGoQuest);
+        .Method("OnClickGoQuest", &ExpeditionListScript::OnClickGoQuest)
+        .Method("OnClickBack", &ExpeditionListScript::OnClickBack);
 }
 
 void ExpeditionListScript::Awake() {
@@ -62,6 +63,10 @@ void ExpeditionListScript::OnClickRewardButton(Ref<ItemButtonScript> itemButton)
     } else if (!rewards.empty()) {
         m_itemDescriptView->SetDatum(rewards);
     }
+}
+
+void ExpeditionListScript::OnClickBack() {
+    GoBackTo(SceneLoader::Scene::Home);
 }
 
 void ExpeditionListScript::OnUpdateItem(int index, Ref<Object> row) {

@@ -24,6 +24,7 @@ private:
     void OnClickQuestButton(int questid);
     void OnClickGoQuest();
     void OnClickRewardButton(Ref<ItemButtonScript> itemButton);
+    void OnClickBack();
     void OnUpdateItem(int index, Ref<Object> row);
 
     Ref<InfiniteScroll> m_scroll;

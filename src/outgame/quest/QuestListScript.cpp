@@ -70,7 +70,8 @@ void QuestListScript::Describe(Fields<QuestListScript>& fields) {
         .Add("questNameText", &QuestListScript::m_questNameText)
         .Add("groupNameText", &QuestListScript::m_groupNameText)
         .Add("picture", &QuestListScript::m_picture)
-        .Add("lockedNote", &QuestListScript::m_lockedNote);
+        .Add("lockedNote", &QuestListScript::m_lockedNote)
+        .Method("OnClickBack", &QuestListScript::OnClickBack);
 }
 
 void QuestListScript::Awake() {
@@ -173,6 +174,10 @@ void QuestListScript::ShowSelection() {
     m_questNameText->SetText(quest != nullptr ? quest->QusetSubName : "クエストを選択");
     m_goQuestButton->SetActive(quest != nullptr);
     m_skipQuestButton->SetActive(quest != nullptr && IsQuestCleared(quest->id));
+}
+
+void QuestListScript::OnClickBack() {
+    GoBackTo(SceneLoader::Scene::Home);
 }
 
 void QuestListScript::OnUpdateItem(int index, Ref<Object> row) {

@@ -58,6 +58,7 @@ private:
     void OnClickMainButton(const QuestGroupRow& group);
     void OnClickQuestButton(int questid);
     void ShowSelection();
+    void OnClickBack();
     void OnUpdateItem(int index, Ref<Object> row);
 
     Ref<InfiniteScroll> m_scroll;

@@ -17,7 +17,8 @@ namespace hexfront {
 void ResourceQuestSceneScript::Describe(Fields<ResourceQuestSceneScript>& fields) {
     fields.Add("scroll", &ResourceQuestSceneScript::m_scroll)
         .Add("goQuestButton", &ResourceQuestSceneScript::m_goQuestButton)
-        .Add("mainButtons", &ResourceQuestSceneScript::m_mainButtons);
+        .Add("mainButtons", &ResourceQuestSceneScript::m_mainButtons)
+        .Method("OnClickBack", &ResourceQuestSceneScript::OnClickBack);
 }
 
 void ResourceQuestSceneScript::Awake() {
@@ -59,6 +60,10 @@ void ResourceQuestSceneScript::OnClickQuestButton(int questid) {
     QuestDataReceiver::QuestId = questid;
     m_scroll->UpdateItem();
     m_goQuestButton->SetActive(true);
+}
+
+void ResourceQuestSceneScript::OnClickBack() {
+    GoBackTo(SceneLoader::Scene::Home);
 }
 
 void ResourceQuestSceneScript::OnUpdateItem(int index, Ref<Object> row) {

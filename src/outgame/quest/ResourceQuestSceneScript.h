@@ -21,6 +21,7 @@ private:
 
     void OnClickMainButton(int mainButtonIndex);
     void OnClickQuestButton(int questid);
+    void OnClickBack();
     void OnUpdateItem(int index, Ref<Object> row);
 
     Ref<InfiniteScroll> m_scroll;

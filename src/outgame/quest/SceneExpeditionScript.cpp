@@ -1,8 +1,8 @@
 #include "outgame/quest/SceneExpeditionScript.h"
 
 #include "data/Bounded.h"
-#include "framework/sound/SeManager.h"
 #include "framework/ui/InfiniteScroll.h"
+#include "outgame/quest/QuestMenus.h"
 #include "player/ConnectionManager.h"
 #include "units/platoon/PlatoonEdits.h"
 #include "units/platoon/PlatoonListWindowManager.h"
@@ -11,7 +11,8 @@
 namespace hexfront {
 
 void SceneExpeditionScript::Describe(Fields<SceneExpeditionScript>& fields) {
-    fields.Add("scroll", &SceneExpeditionScript::m_scroll);
+    fields.Add("scroll", &SceneExpeditionScript::m_scroll)
+        .Method("OnClickBackButton", &SceneExpeditionScript::OnClickBackButton);
 }
 
 void SceneExpeditionScript::Awake() {
@@ -36,6 +37,10 @@ bool SceneExpeditionScript::OnCallEvent(ButtonEventType type, int v1, int /*v2*/
 void SceneExpeditionScript::OnClickNode(int unitId) {
     SeManager::GetInstance()->PlayDecide();
     if (AddMember(m_platoon, unitId)) UpdatePlatoon();
+}
+
+void SceneExpeditionScript::OnClickBackButton() {
+    GoBackTo(SceneLoader::Scene::Home);
 }
 
 void SceneExpeditionScript::OnUpdateItem(int i, Ref<Object> row) {

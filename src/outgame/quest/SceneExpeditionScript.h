@@ -19,6 +19,7 @@ private:
     void Awake() override;
 
     void OnClickNode(int unitId);
+    void OnClickBackButton();
     void OnUpdateItem(int i, Ref<Object> row);
 
     void UpdatePlatoonIndex(int index);

@@ -27,7 +27,8 @@ void SceneQuest::Describe(Fields<SceneQuest>& fields) {
     fields.Add("questNode", &SceneQuest::m_questNode)
         .Add("picture", &SceneQuest::m_picture)
         .Add("goEffect", &SceneQuest::m_goEffect)
-        .Add("memberImage", &SceneQuest::m_memberImage);
+        .Add("memberImage", &SceneQuest::m_memberImage)
+        .Method("OnClickBackButton", &SceneQuest::OnClickBackButton);
 }
 
 void SceneQuest::Awake() {
@@ -57,6 +58,10 @@ void SceneQuest::UpdatePlatoonIndex(int index) {
                            [&service](int id) { return service->LoadUnit(id); });
     PlatoonListWindowManager::GetInstance()->SetMembers(platoon.ids);
     PlatoonListWindowManager::GetInstance()->SetIndex(index);
+}
+
+void SceneQuest::OnClickBackButton() {
+    GoBackTo(SceneLoader::Scene::Home);
 }
 
 void SceneQuest::OnGoQuest() {

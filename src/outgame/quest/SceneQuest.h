@@ -21,6 +21,7 @@ private:
     void Awake() override;
 
     void UpdatePlatoonIndex(int index);
+    void OnClickBackButton();
     void OnGoQuest();
 
     Task OnBeginCor();
