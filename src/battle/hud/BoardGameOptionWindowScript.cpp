@@ -1,7 +1,6 @@
 #include "battle/hud/BoardGameOptionWindowScript.h"
 
-#include "framework/sound/BgmManager.h"
-#include "player/ConnectionManager.h"
+#include "story/home/HomeOptionWindowScript.h"
 
 namespace hexfront {
 
@@ -12,24 +11,11 @@ void BoardGameOptionWindowScript::Describe(Fields<BoardGameOptionWindowScript>& 
 }
 
 void BoardGameOptionWindowScript::Save() {
-    ConnectionManager::GetInstance()->SaveSystemData();
+    HomeOptionWindowScript::Save();
 }
 
 void BoardGameOptionWindowScript::Awake() {
-    SystemSaveData& settings = ConnectionManager::GetInstance()->GetSystemSaveData();
-    Bind(*m_maseterSlider, settings.Master, "Master");
-    Bind(*m_bgmSlider, settings.Bgm, "BGM");
-    Bind(*m_seSlider, settings.Se, "SE");
-}
-
-// The settings belong to the game service, which outlives every dialog.
-void BoardGameOptionWindowScript::Bind(Slider& slider, int& volume, std::string_view parameter) {
-    slider.SetValue(static_cast<float>(volume));
-    const auto change = [&volume, parameter](float value) {
-        volume = static_cast<int>(value);
-        BgmManager::SetVolume(parameter, volume);
-    };
-    slider.OnValueChanged().Add({this, change});
+    HomeOptionWindowScript::BindVolumes(*m_maseterSlider, *m_bgmSlider, *m_seSlider);
 }
 
 }  // namespace hexfront

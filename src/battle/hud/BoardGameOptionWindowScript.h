@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/Prelude.h"
 #include "engine/ui/Slider.h"
 
@@ -16,7 +14,6 @@ public:
 
 private:
     void Awake() override;
-    void Bind(Slider& slider, int& volume, std::string_view parameter);
 
     Ref<Slider> m_maseterSlider;
     Ref<Slider> m_bgmSlider;

@@ -6,6 +6,18 @@
 #include "story/home/OutwardLinks.h"
 
 namespace hexfront {
+namespace {
+
+void Bind(Slider& slider, int& volume, void (*apply)(int)) {
+    const auto change = [&volume, apply](float value) {
+        volume = static_cast<int>(value);
+        apply(volume);
+    };
+    slider.SetValue(static_cast<float>(volume));
+    slider.OnValueChanged().Add({&slider, change});
+}
+
+}  // namespace
 
 void WindowManager::AddHomeOptionWindow() {
     Open("HomeOptionWindow",
@@ -33,15 +45,20 @@ void HomeOptionWindowScript::SetSE(int value) {
     BgmManager::SetVolume("SE", value);
 }
 
+SystemSaveData& HomeOptionWindowScript::BindVolumes(Slider& master, Slider& bgm, Slider& se) {
+    SystemSaveData& settings = ConnectionManager::GetInstance()->GetSystemSaveData();
+    Bind(master, settings.Master, &SetMaster);
+    Bind(bgm, settings.Bgm, &SetBGM);
+    Bind(se, settings.Se, &SetSE);
+    return settings;
+}
+
 void HomeOptionWindowScript::Save() {
     ConnectionManager::GetInstance()->SaveSystemData();
 }
 
 void HomeOptionWindowScript::Awake() {
-    m_systemSaveData = &ConnectionManager::GetInstance()->GetSystemSaveData();
-    BindVolume(*m_masterSlider, &SystemSaveData::Master, &SetMaster);
-    BindVolume(*m_bgmSlider, &SystemSaveData::Bgm, &SetBGM);
-    BindVolume(*m_seSlider, &SystemSaveData::Se, &SetSE);
+    m_systemSaveData = &BindVolumes(*m_masterSlider, *m_bgmSlider, *m_seSlider);
 
     m_twitterButton->SetOnClick(&AskToOpenSocialPage);
     m_discordButton->SetOnClick(&AskToOpenChatPage);
@@ -49,14 +66,6 @@ void HomeOptionWindowScript::Awake() {
         m_fpsButtons[i]->SetOnClick({this, [this, i] { SetFrameRate(kFrameRates[i]); }});
     }
     ShowFrameRate();
-}
-
-void HomeOptionWindowScript::BindVolume(Slider& slider, int SystemSaveData::*volume, void (*apply)(int)) {
-    slider.SetValue(static_cast<float>(m_systemSaveData->*volume));
-    slider.OnValueChanged().Add({this, [this, volume, apply](float value) {
-                                     m_systemSaveData->*volume = static_cast<int>(value);
-                                     apply(m_systemSaveData->*volume);
-                                 }});
 }
 
 void HomeOptionWindowScript::SetFrameRate(int rate) {

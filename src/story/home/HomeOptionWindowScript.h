@@ -21,13 +21,16 @@ public:
     static void SetBGM(int value);
     static void SetSE(int value);
 
+    /// Reads the settings anew and lets the sliders edit their volumes. The record is the game service's own,
+    /// which outlives every dialog.
+    static SystemSaveData& BindVolumes(Slider& master, Slider& bgm, Slider& se);
+
     static void Save();
 
 private:
     static constexpr std::array kFrameRates{15, 30, 60};
 
     void Awake() override;
-    void BindVolume(Slider& slider, int SystemSaveData::*volume, void (*apply)(int));
     void SetFrameRate(int rate);
     void ShowFrameRate();
 
@@ -37,7 +40,6 @@ private:
     std::array<Ref<Button>, kFrameRates.size()> m_fpsButtons;
     Ref<Button> m_twitterButton;
     Ref<Button> m_discordButton;
-    /// The game service's own record, which outlives every dialog.
     SystemSaveData* m_systemSaveData = nullptr;
 };
 
