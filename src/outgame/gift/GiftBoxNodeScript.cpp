@@ -1,7 +1,6 @@
 #include "outgame/gift/GiftBoxNodeScript.h"
 
-#include "player/GiftItemData.h"
-#include "units/items/ItemButtonScript.h"
+#include "outgame/gift/RewardChips.h"
 
 namespace hexfront {
 
@@ -18,13 +17,9 @@ void GiftBoxNodeScript::SetData(const GiftItemData* data, bool isAlreadyGet) {
     if (data == nullptr) return;
 
     GetObject().Get<Button>()->SetInteractable(!isAlreadyGet);
-    for (std::size_t i = 0; i < m_itemButtons.size(); ++i) {
-        m_itemButtons[i]->Hide();
-        if (i >= data->Items.size()) continue;
-        RewardItemData reward = data->Items[i];
-        reward.minvalue = reward.maxvalue;
-        m_itemButtons[i]->SetData(reward);
-    }
+    std::vector<RewardItemData> rewards = data->Items;
+    for (RewardItemData& reward : rewards) reward.minvalue = reward.maxvalue;
+    ShowRewards(m_itemButtons, rewards);
 }
 
 }  // namespace hexfront

@@ -5,8 +5,8 @@
 #include "framework/ui/InfiniteScroll.h"
 #include "framework/ui/ub.h"
 #include "outgame/gift/GiftBoxNodeScript.h"
+#include "outgame/gift/RewardChips.h"
 #include "player/ConnectionManager.h"
-#include "units/items/ItemButtonScript.h"
 #include "units/items/ItemValueViewerListScript.h"
 
 namespace hexfront {
@@ -65,10 +65,7 @@ void GiftBoxSceneScript::OnUpdateItem(int index, Ref<Object> obj) {
 }
 
 void GiftBoxSceneScript::_OnNodeClick(const Gift& gift) {
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        m_items[i]->Hide();
-        if (i < gift.data.Items.size()) m_items[i]->SetData(gift.data.Items[i]);
-    }
+    ShowRewards(m_items, gift.data.Items);
     m_text->SetText(gift.data.Title);
     m_descriptText->SetText(gift.data.Descript);
 

@@ -4,10 +4,24 @@
 
 #include "data/LocalDBAccesser.h"
 #include "engine/core/Strings.h"
+#include "outgame/gift/RewardChips.h"
 #include "player/Replies.h"
-#include "units/items/ItemButtonScript.h"
 
 namespace hexfront {
+namespace {
+
+std::vector<RewardItemData> RewardsOf(const MissionRow& row) {
+    const std::size_t count =
+        std::min({row.RewardTypes.size(), row.RewardIDs.size(), row.RewardValues.size()});
+    std::vector<RewardItemData> rewards;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (row.RewardTypes[i] == 0) continue;
+        rewards.push_back({row.RewardTypes[i], row.RewardIDs[i], row.RewardValues[i], row.RewardValues[i]});
+    }
+    return rewards;
+}
+
+}  // namespace
 
 void MissionNodeScript::Describe(Fields<MissionNodeScript>& fields) {
     fields.Add("nameText", &MissionNodeScript::m_nameText)
@@ -32,20 +46,7 @@ void MissionNodeScript::SetData(const MissionData* data) {
                                           : static_cast<float>(data->progress) / static_cast<float>(target));
     m_buttonText->SetText(data->isAlyreadyGet ? "受取済み" : isFinished ? "受取可" : "未達成");
     m_button->SetInteractable(isFinished && !data->isAlyreadyGet);
-    ShowRewards(*row);
-}
-
-void MissionNodeScript::ShowRewards(const MissionRow& row) {
-    const std::size_t count =
-        std::min({row.RewardTypes.size(), row.RewardIDs.size(), row.RewardValues.size()});
-    for (std::size_t i = 0; i < m_itemButtons.size(); ++i) {
-        if (i >= count) {
-            m_itemButtons[i]->Hide();
-            continue;
-        }
-        const int value = row.RewardValues[i];
-        m_itemButtons[i]->SetData(RewardItemData{row.RewardTypes[i], row.RewardIDs[i], value, value});
-    }
+    ShowRewards(m_itemButtons, RewardsOf(*row));
 }
 
 }  // namespace hexfront

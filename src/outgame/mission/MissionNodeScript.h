@@ -10,7 +10,6 @@ namespace hexfront {
 
 class ItemButtonScript;
 struct MissionData;
-struct MissionRow;
 
 /// One mission of the list: its progress, its rewards and the button that takes them.
 class MissionNodeScript : public Component {
@@ -22,8 +21,6 @@ public:
     void SetOnClickFunc(Action action) { m_button->SetOnClick(std::move(action)); }
 
 private:
-    void ShowRewards(const MissionRow& row);
-
     Ref<Text> m_nameText;
     Ref<Slider> m_progressSlider;
     Ref<Text> m_progressText;
