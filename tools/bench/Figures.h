@@ -33,4 +33,7 @@ std::size_t AllocationCount();
 /// 2,000 live objects with 500 moving sprites and 200 tasks.
 Figures MeasureCrowd();
 
+/// The home screen of a new player, left alone.
+Figures MeasureIdleHome();
+
 }  // namespace hexfront::bench

@@ -7,7 +7,7 @@
 namespace hexfront::bench {
 namespace {
 
-constexpr Figures (*kMeasurements[])() = {MeasureCrowd};
+constexpr Figures (*kMeasurements[])() = {MeasureCrowd, MeasureIdleHome};
 
 int Report(bool isJson) {
     Value object;
