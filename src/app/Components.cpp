@@ -17,11 +17,13 @@
 #include "outgame/profile/ProfileComponents.h"
 #include "outgame/quest/QuestComponents.h"
 #include "outgame/rougelike/RougeLikeComponents.h"
+#include "outgame/salvage/SalvageComponents.h"
 #include "outgame/shop/ShopComponents.h"
 #include "outgame/title/TitleComponents.h"
 #include "player/PlayerComponents.h"
 #include "story/StoryComponents.h"
 #include "story/home/HomeComponents.h"
+#include "units/create/CreateComponents.h"
 #include "units/items/ItemComponents.h"
 #include "units/platoon/PlatoonComponents.h"
 #include "units/roster/RosterComponents.h"
@@ -52,6 +54,8 @@ void RegisterComponents() {
     RegisterRosterComponents();
     RegisterPlatoonComponents();
     RegisterShopComponents();
+    RegisterSalvageComponents();
+    RegisterCreateComponents();
     RegisterQuestComponents();
     RegisterSweepComponents();
     RegisterEventComponents();

@@ -125,7 +125,7 @@ public:
     std::vector<ItemData> LoadHasItems() const;
     std::vector<ItemData> LoadHasItems(int type) const;
     std::vector<ItemData> LoadGiftItems() const { return LoadHasItems(item_type::kGift); }
-    /// Likewise by unit id: all parts, and those of units that are not owned yet.
+    /// Likewise by unit id: all parts, and those of units that could be owned but are not yet.
     std::vector<ItemData> LoadHasUnitItems() const;
     std::vector<ItemData> LoadHasCreateUnitItems() const;
 

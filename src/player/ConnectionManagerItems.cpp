@@ -85,7 +85,10 @@ std::vector<ItemData> ConnectionManager::LoadHasUnitItems() const {
 
 std::vector<ItemData> ConnectionManager::LoadHasCreateUnitItems() const {
     std::vector<ItemData> parts = LoadHasUnitItems();
-    std::erase_if(parts, [this](const ItemData& each) { return LoadUnit(each.item_id) != nullptr; });
+    std::erase_if(parts, [this](const ItemData& each) {
+        const UnitRow* row = LocalDBAccesser::GetInstance()->GetUnitParam(each.item_id);
+        return row == nullptr || !row->Enable || LoadUnit(each.item_id) != nullptr;
+    });
     return parts;
 }
 

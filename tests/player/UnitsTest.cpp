@@ -114,8 +114,8 @@ TEST_F(Units, StockStopsAtItsCapAndIsNeverOverdrawn) {
     EXPECT_EQ(Service().LoadGiftItems(), (Items{{31, 9'999'999}}));
 
     Own(2);
-    for (const int id : {2, 7}) Service().AddUnitParts(id, 4);
-    EXPECT_EQ(Service().LoadHasUnitItems().size(), 2U);
+    for (const int id : {0, 2, 7}) Service().AddUnitParts(id, 4);  // Nobody can own unit 0.
+    EXPECT_EQ(Service().LoadHasUnitItems().size(), 3U);
     EXPECT_EQ(Service().LoadHasCreateUnitItems(), (Items{{7, 4, reward_type::kUnitParts}}));
 }
 

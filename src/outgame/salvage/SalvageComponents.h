@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hexfront {
+
+void RegisterSalvageComponents();
+
+}  // namespace hexfront
