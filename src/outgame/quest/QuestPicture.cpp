@@ -20,6 +20,7 @@ void QuestPicture::ShowQuest(int questId) {
     for (int id = 0; const QuestGroupRow* group = LocalDBAccesser::GetInstance()->GetQuestGroup(id); ++id) {
         if (std::ranges::count(group->QuestIds, questId) > 0) return ShowGroup(id);
     }
+    ShowGroup(0);
 }
 
 }  // namespace hexfront

@@ -16,6 +16,7 @@ public:
     }
 
     void ShowGroup(int groupId);
+    /// A quest that is in no group shows the first one's picture.
     void ShowQuest(int questId);
 
 private:
