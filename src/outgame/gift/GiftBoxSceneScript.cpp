@@ -1,6 +1,7 @@
 #include "outgame/gift/GiftBoxSceneScript.h"
 
 #include "framework/dialogs/WindowManager.h"
+#include "framework/screens/SceneLoader.h"
 #include "framework/sound/SeManager.h"
 #include "framework/ui/InfiniteScroll.h"
 #include "framework/ui/ub.h"
@@ -18,7 +19,13 @@ void GiftBoxSceneScript::Describe(Fields<GiftBoxSceneScript>& fields) {
         .Add("windowObj", &GiftBoxSceneScript::m_windowObj)
         .Add("text", &GiftBoxSceneScript::m_text)
         .Add("descriptText", &GiftBoxSceneScript::m_descriptText)
-        .Add("recieveButton", &GiftBoxSceneScript::m_recieveButton);
+        .Add("recieveButton", &GiftBoxSceneScript::m_recieveButton)
+        .Method("OnClickBack", &GiftBoxSceneScript::OnClickBack);
+}
+
+void GiftBoxSceneScript::OnClickBack() {
+    SeManager::GetInstance()->PlayCancel();
+    SceneLoader::LoadScene(SceneLoader::Scene::Home);
 }
 
 void GiftBoxSceneScript::Awake() {

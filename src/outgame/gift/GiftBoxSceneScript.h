@@ -18,6 +18,9 @@ class GiftBoxSceneScript : public SceneBaseScript {
 public:
     static void Describe(Fields<GiftBoxSceneScript>& fields);
 
+    /// For a template with a back button of its own.
+    void OnClickBack();
+
 private:
     struct Gift {
         GiftItemData data;

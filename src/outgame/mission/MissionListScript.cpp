@@ -4,6 +4,7 @@
 
 #include "data/LocalDBAccesser.h"
 #include "framework/dialogs/WindowManager.h"
+#include "framework/screens/SceneLoader.h"
 #include "framework/sound/SeManager.h"
 #include "framework/ui/InfiniteScroll.h"
 #include "outgame/mission/MissionNodeScript.h"
@@ -34,7 +35,13 @@ bool IsOpen(const MissionRow& row) {
 void MissionListScript::Describe(Fields<MissionListScript>& fields) {
     fields.Add("scroll", &MissionListScript::m_scroll)
         .Add("missionTypeButtons", &MissionListScript::m_missionTypeButtons)
-        .Add("text", &MissionListScript::m_text);
+        .Add("text", &MissionListScript::m_text)
+        .Method("OnClickBack", &MissionListScript::OnClickBack);
+}
+
+void MissionListScript::OnClickBack() {
+    SeManager::GetInstance()->PlayCancel();
+    SceneLoader::LoadScene(SceneLoader::Scene::Home);
 }
 
 void MissionListScript::Awake() {

@@ -20,6 +20,9 @@ public:
 
     static void Describe(Fields<MissionListScript>& fields);
 
+    /// For a template with a back button of its own.
+    void OnClickBack();
+
 private:
     void Awake() override;
 

@@ -81,9 +81,19 @@ Task SceneProfileScript::ChangeNameCor() {
 // There is no sharing service to hand the cleared screen to, so everything comes straight back.
 Task SceneProfileScript::_ScreenShotCor() {
     SetControlsVisible(false);
-    SetControlsVisible(true);
+    CallbackTweetFailed("there is no sharing service");
     NoticeWindowManager::GetInstance()->AddMessage("この端末ではシェアを利用できません");
     co_return;
+}
+
+void SceneProfileScript::CallbackTweetSuccsess() {
+    Log::Info("ツイート成功！");
+    SetControlsVisible(true);
+}
+
+void SceneProfileScript::CallbackTweetFailed(std::string_view errMsg) {
+    Log::Info("ツイート失敗… :{}", errMsg);
+    SetControlsVisible(true);
 }
 
 void SceneProfileScript::SetControlsVisible(bool isVisible) {

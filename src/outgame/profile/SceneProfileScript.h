@@ -14,6 +14,10 @@ public:
 
     bool OnCallEvent(ButtonEventType type, int v1, int v2) override;
 
+    /// The two ends of a share. Both bring the controls back.
+    void CallbackTweetSuccsess();
+    void CallbackTweetFailed(std::string_view errMsg);
+
 private:
     void Awake() override;
     void ShowRecord();

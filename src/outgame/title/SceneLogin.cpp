@@ -21,7 +21,9 @@ void SceneLogin::Describe(Fields<SceneLogin>& fields) {
         .Add("resVersionText", &SceneLogin::m_resVersionText)
         .Add("betaText", &SceneLogin::m_betaText)
         .Add("loadingImageRectT", &SceneLogin::m_loadingImageRectT)
-        .Add("loadingText", &SceneLogin::m_loadingText);
+        .Add("loadingText", &SceneLogin::m_loadingText)
+        .Method("OnClickLogin", &SceneLogin::OnClickLogin)
+        .Method("Signin", &SceneLogin::Signin);
 }
 
 void SceneLogin::Awake() {
@@ -61,6 +63,11 @@ bool SceneLogin::OnCallEvent(ButtonEventType type, int /*v1*/, int /*v2*/) {
 void SceneLogin::OnClickLogin() {
     m_isLock = true;
     Run(LoginCor());
+}
+
+void SceneLogin::Signin() {
+    SeManager::GetInstance()->PlayDecide();
+    Run(GoTutorial());
 }
 
 Task SceneLogin::LoginCor() {

@@ -13,6 +13,8 @@ public:
     bool OnCallEvent(ButtonEventType type, int v1, int v2) override;
 
     void OnClickLogin();
+    /// Straight into the tutorial, without a login. Nothing is stored until there has been one.
+    void Signin();
 
 private:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "data/LocalDBAccesser.h"
 #include "framework/dialogs/NoticeWindowManager.h"
+#include "framework/screens/SceneLoader.h"
 #include "framework/sound/SeManager.h"
 #include "player/ConnectionManager.h"
 #include "story/chara/CharaImageScript.h"
@@ -17,7 +18,13 @@ constexpr Color DISABLE_COLOR{0.1F, 0.1F, 0.1F, 1};
 void SceneEditHomeCharaScript::Describe(Fields<SceneEditHomeCharaScript>& fields) {
     fields.Add("charaImageScript", &SceneEditHomeCharaScript::m_charaImageScript)
         .Add("lookText", &SceneEditHomeCharaScript::m_lookText)
-        .Add("hintObj", &SceneEditHomeCharaScript::m_hintObj);
+        .Add("hintObj", &SceneEditHomeCharaScript::m_hintObj)
+        .Method("OnClickBack", &SceneEditHomeCharaScript::OnClickBack);
+}
+
+void SceneEditHomeCharaScript::OnClickBack() {
+    SeManager::GetInstance()->PlayCancel();
+    SceneLoader::LoadScene(SceneLoader::Scene::Profile);
 }
 
 void SceneEditHomeCharaScript::Awake() {

@@ -18,6 +18,9 @@ public:
 
     bool OnCallEvent(ButtonEventType type, int v1, int v2) override;
 
+    /// For a template with a back button of its own.
+    void OnClickBack();
+
 private:
     void Awake() override;
 
