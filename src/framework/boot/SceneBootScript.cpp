@@ -73,8 +73,10 @@ void SceneBootScript::Awake() {
 }
 
 Task SceneBootScript::BootLoadCor() {
+    m_text->SetText("アセット情報読み込み中...");
+    const SceneLoadPtr persistentLayer = Scenes::Load("Component", SceneMode::OnTop);
     m_text->SetText("コンポーネント読み込み中...");
-    co_await FollowLoadCor(Scenes::Load("Component", SceneMode::OnTop));
+    co_await FollowLoadCor(persistentLayer);
     m_text->SetText("リソース読み込み準備中...");
     co_await Until([] { return static_cast<bool>(StreamingAssetManager::GetInstance()); });
 
@@ -87,8 +89,9 @@ Task SceneBootScript::BootLoadCor() {
         co_await StreamingAssetManager::GetInstance()->LoadText("isbeta");
     ConnectionManager::GetInstance()->SetBeta(!betaText.value_or("").empty());
 
-    // The title must not take the screen from under the cache question.
+    // The title must not take the screen from under the cache question, which would leave the pause set.
     co_await Until([] { return !StreamingAssetManager::IsPause; });
+    m_chacheResetButton->SetActive(false);
     m_text->SetText("タイトル読み込み中");
     if (const SceneLoadPtr load = SceneLoader::LoadScene(SceneLoader::Scene::Title))
         co_await FollowLoadCor(load);
@@ -115,6 +118,8 @@ Task SceneBootScript::FetchPackagesCor() {
     if (check.total > 0) co_await AskToDownloadCor(check.total);
     co_await assets->LoadCor({this, &SceneBootScript::ShowPackageProgress},
                              {this, &SceneBootScript::AskToResume}, m_checkWindowObj);
+    m_text->SetText("リソース読み込み中...");
+    co_await Until([assets] { return assets->IsReady(); });
 }
 
 Task SceneBootScript::AskToDownloadCor(int totalSize) {
@@ -214,6 +219,7 @@ void SceneBootScript::TurnSpinner(float progress) {
 }
 
 void SceneBootScript::ShowPackageProgress(int index, float progress, int count) {
+    Log::Info("{} {}", index, progress);
     m_progressImage->SetFillAmount((progress + static_cast<float>(index)) / static_cast<float>(count));
     TurnSpinner(progress);
 }
