@@ -1,12 +1,15 @@
+#include <csignal>
 #include <mutex>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "assets/GameConstance.h"
 #include "assets/StreamingAssetManager.h"
 #include "framework/boot/SceneBootScript.h"
 #include "pack/Files.h"
 #include "support/GameTest.h"
+#include "support/Publish.h"
 
 namespace hexfront {
 namespace {
@@ -15,7 +18,23 @@ using Fault = platform::StaticServer::Fault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const std::string kFolder = "AssetBundleData/Android/";
+/// While it lives no file can grow beyond a few bytes, as on a disk that has filled up.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit tight{.rlim_cur = 16, .rlim_max = m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit m_before{};
+};
 
 class Delivery : public GameTest {
 protected:
@@ -23,10 +42,13 @@ protected:
 
     /// From now on the server notes the packages that are asked for, and answers for `file` with `fault`.
     void Watch(const std::string& file = "", Fault fault = Fault::None) {
+        // Only a stall that is meant is cut short: on a busy machine a sound server is slow too.
+        m_game->GetHost().GetHttp().SetStallTimeout(std::chrono::seconds(fault == Fault::Stall ? 2 : 60));
         m_game->LocalServer()->Intercept([this, file, fault](const std::string& path) {
             const std::string name = std::filesystem::path(path).filename();
             const std::lock_guard lock(m_mutex);
-            if (path.find(kFolder) != std::string::npos && name != "assets.txt") m_fetched.push_back(name);
+            if (path.find(kPackageFolder) != std::string::npos && name != "assets.txt")
+                m_fetched.push_back(name);
             return name == file ? fault : Fault::None;
         });
     }
@@ -43,28 +65,11 @@ protected:
         return TakeFetched();
     }
 
-    Manifest ServedManifest() const {
-        return Manifest::Parse(m_serverFolder.Read(kFolder + "assets.txt")).value();
-    }
-
-    /// Puts other bytes on the server as that package, and lists them in the manifest.
-    void Publish(const std::string& name, const std::string& bytes) {
-        m_serverFolder.Write(kFolder + name, bytes);
-        std::string text = "1\n";
-        for (const Manifest::Entry& entry : ServedManifest().entries) {
-            text += entry.name == name ? fmt::format("{},{},{}\n", name, bytes.size(), pack::Md5(bytes))
-                                       : fmt::format("{},{},{}\n", entry.name, entry.size, entry.md5);
-        }
-        m_serverFolder.Write(kFolder + "assets.txt", text);
-    }
-
     std::string Zip(const std::string& note) const {
         const TempFolder folder;
         folder.WriteZip("zip", {{"note", note}});
         return folder.Read("zip");
     }
-
-    void MakeStallsShort() { m_game->GetHost().GetHttp().SetStallTimeout(std::chrono::milliseconds(1500)); }
 
 private:
     std::mutex m_mutex;
@@ -73,10 +78,10 @@ private:
 
 TEST_F(Delivery, FetchesEverythingOnceAndThenOnlyWhatChangedOrIsDamaged) {
     UseOwnServerFolder();
-    EXPECT_EQ(FetchedByAStart().size(), ServedManifest().entries.size());
+    EXPECT_EQ(FetchedByAStart().size(), ServedManifest(m_serverFolder).entries.size());
     EXPECT_THAT(FetchedByAStart(), IsEmpty());
 
-    Publish("test", Zip("changed"));
+    Publish(m_serverFolder, "test", Zip("changed"));
     EXPECT_THAT(FetchedByAStart(), ElementsAre("test"));
 
     std::string damaged = m_data.Read("bundlecache/se");
@@ -87,17 +92,17 @@ TEST_F(Delivery, FetchesEverythingOnceAndThenOnlyWhatChangedOrIsDamaged) {
 
 TEST_F(Delivery, AManifestThatFailsShowsWhyAndIsFetchedAgain) {
     UseOwnServerFolder();
-    const std::string manifest = m_serverFolder.Read(kFolder + "assets.txt");
+    const std::string manifest = m_serverFolder.Read(kPackageFolder + "assets.txt");
     const std::string network = "通信エラーが発生しました。\\nネットワーク状況をお確かめください";
     const std::pair<std::function<void()>, std::string> illnesses[]{
         {[&] { m_game->LocalServer()->Stop(); }, network + "(0)"},
         {[&] { m_game->LocalServer()->Start(), Watch("assets.txt", Fault::NotFound); }, "404"},
         {[&] { Watch("assets.txt", Fault::ServerError); }, "500"},
         {[&] { Watch("assets.txt", Fault::CutShort); }, network + "(200)"},
-        {[&] { MakeStallsShort(), Watch("assets.txt", Fault::Stall); }, network + "(0)"},
+        {[&] { Watch("assets.txt", Fault::Stall); }, network + "(0)"},
         {[&] {
-             Watch(),
-                 m_serverFolder.Write(kFolder + "assets.txt", manifest + "../x,1," + pack::Md5("x") + "\n");
+             Watch(), m_serverFolder.Write(kPackageFolder + "assets.txt",
+                                           manifest + "../x,1," + pack::Md5("x") + "\n");
          },
          "データ取得に失敗しました。\\nネットワーク状況をお確かめください\\n"},
     };
@@ -110,7 +115,7 @@ TEST_F(Delivery, AManifestThatFailsShowsWhyAndIsFetchedAgain) {
     EXPECT_THAT(TakeFetched(), IsEmpty());
     for (const std::string& file : m_data.Files()) EXPECT_FALSE(file.ends_with("x")) << file;
 
-    m_serverFolder.Write(kFolder + "assets.txt", manifest);
+    m_serverFolder.Write(kPackageFolder + "assets.txt", manifest);
     Drive("tap button\naccept");
 }
 
@@ -119,15 +124,17 @@ TEST_F(Delivery, AFailedDownloadLeavesTheCacheAsItWasAndCanBeResumed) {
     Boot();
     const std::vector<std::string> files = m_data.Files();
     const std::string cached = m_data.Read("bundlecache/test");
-    Publish("test", Zip("new"));
+    Publish(m_serverFolder, "test", Zip("new"));
 
     Launch();
     Drive("until text のダウンロードが必要です");
-    MakeStallsShort();
     for (const Fault fault :
-         {Fault::NotFound, Fault::ServerError, Fault::CutShort, Fault::Corrupt, Fault::Stall}) {
+         {Fault::NotFound, Fault::ServerError, Fault::CutShort, Fault::Corrupt, Fault::Stall, Fault::None}) {
         Watch("test", fault);
+        // In the last round the server is well, and the disk is at fault.
+        auto disk = fault == Fault::None ? std::make_unique<FullDisk>() : nullptr;
         Drive("tap-text はい\nuntil text ダウンロードに失敗しました。再開しますか？");
+        disk.reset();
         EXPECT_THAT(TakeFetched(), ElementsAre("test"));
         EXPECT_EQ(m_data.Files(), files);
         EXPECT_EQ(m_data.Read("bundlecache/test"), cached);
@@ -142,7 +149,7 @@ TEST_F(Delivery, AFailedDownloadLeavesTheCacheAsItWasAndCanBeResumed) {
 
 TEST_F(Delivery, APackageThatDoesNotOpenIsAFailedAttempt) {
     UseOwnServerFolder();
-    Publish("test", "no archive");
+    Publish(m_serverFolder, "test", "no archive");
     Launch();
     Drive("tap-text はい\nuntil text ダウンロードに失敗しました。");
     EXPECT_EQ(m_data.Read("bundlecache/test"), "");
@@ -163,6 +170,16 @@ TEST_F(Delivery, ARestartReachesTheTitleAgainWithOrWithoutTheCache) {
     Drive("tap CacheButton\nwait 20\ntap-text はい\nuntil text のダウンロードが必要です\naccept\nwait 1");
     EXPECT_THAT(TakeFetched(), testing::Contains("atlas"));
     EXPECT_EQ(Stage::Get().ObjectCount(), objects);
+}
+
+TEST_F(Delivery, TheCacheQuestionHoldsTheBootAndCannotOutliveIt) {
+    Boot();
+    GameConstance::Reboot();
+    Drive("tap CacheButton\nwait 20\nuntil screen Boot\ntap-text いいえ\nuntil text タイトル読み込み中");
+
+    // A question opened now would go with the boot screen, and hold the login's check for ever.
+    EXPECT_FALSE(drive::PointOfObject("CacheButton"));
+    Drive("until screen Title");
 }
 
 TEST_F(Delivery, AssetsComeLaterTheFirstTimeAndAtOnceFromThenOn) {
