@@ -1,10 +1,10 @@
 #include "app/SceneShortcut.h"
 
+#include "app/Sortie.h"
 #include "framework/frame/BackGroundImageScript.h"
 #include "framework/screens/SceneLoader.h"
 #include "platform/StartupError.h"
 #include "player/ConnectionManager.h"
-#include "player/QuestDataReceiver.h"
 
 namespace hexfront {
 namespace {
@@ -13,22 +13,17 @@ SceneLoader::Scene ScreenNamed(const std::string& name) {
     return ParseEnum<SceneLoader::Scene>(name).value_or(SceneLoader::Scene::None);
 }
 
-/// A battle needs a sortie. This one is the first platoon's, to the furthest story quest cleared, and a
-/// player who has no platoon yet is given the starters.
-void ArrangeSortie(ConnectionManager& service) {
-    constexpr int kPlatoon = 0;
-    if (service.PlatoonGet(kPlatoon).ids == PlatoonData::Of({})) {
-        const std::initializer_list<int> kStarters{1, 14};
-        for (const int id : kStarters) {
-            if (service.LoadUnit(id) == nullptr) service.AddUnit(id);
-        }
-        service.PlatoonSet({kPlatoon, PlatoonData::Of(kStarters)});
+/// A battle needs a sortie: the first platoon's, to the furthest story quest cleared. A player who has no
+/// platoon yet is given the starters and their supplies.
+void PrepareBattle(ConnectionManager& service) {
+    constexpr int kSupplies = 100;
+    PlatoonData::Members members = service.PlatoonGet(0).ids;
+    if (members == PlatoonData::Of({})) {
+        members = PlatoonData::Of({1, 14});
+        service.AddItemCheckSafe(item::kFuel, kSupplies);
+        service.AddItemCheckSafe(item::kAmmo, kSupplies);
     }
-    std::ranges::transform(service.PlatoonGet(kPlatoon).ids, QuestDataReceiver::PlatoonUnitDatum.begin(),
-                           [&service](int id) { return service.LoadUnit(id); });
-    QuestDataReceiver::QuestId = service.LoadNewStageId();
-    QuestDataReceiver::teamIndex = kPlatoon;
-    service.BeginQuest(QuestDataReceiver::QuestId, kPlatoon);
+    ArrangeSortie(service.LoadNewStageId(), members);
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ void SceneShortcut::Arm(const std::string& name) {
 Task SceneShortcut::OpenCor(std::string name) {
     co_await Until([] { return SceneLoader::ShownScene() == SceneLoader::Scene::Title; });
     co_await ConnectionManager::GetInstance()->LoginSend();
-    if (ScreenNamed(name) == SceneLoader::Scene::Battle) ArrangeSortie(*ConnectionManager::GetInstance());
+    if (ScreenNamed(name) == SceneLoader::Scene::Battle) PrepareBattle(*ConnectionManager::GetInstance());
 
     if (ScreenNamed(name) != SceneLoader::Scene::None) {
         SceneLoader::LoadScene(ScreenNamed(name));

@@ -36,4 +36,7 @@ Figures MeasureCrowd();
 /// The home screen of a new player, left alone.
 Figures MeasureIdleHome();
 
+/// Six allies against an enemy from every spawn cell of the largest board, none of whom can fall.
+Figures MeasureBattle();
+
 }  // namespace hexfront::bench

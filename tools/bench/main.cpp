@@ -7,7 +7,7 @@
 namespace hexfront::bench {
 namespace {
 
-constexpr Figures (*kMeasurements[])() = {MeasureCrowd, MeasureIdleHome};
+constexpr Figures (*kMeasurements[])() = {MeasureCrowd, MeasureIdleHome, MeasureBattle};
 
 int Report(bool isJson) {
     Value object;

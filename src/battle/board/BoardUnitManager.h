@@ -7,6 +7,7 @@
 #include "battle/board/MapNode.h"
 #include "battle/board/UnitButtonScript.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 
 namespace hexfront {
 
@@ -72,7 +73,10 @@ private:
 
     // ---- Touches (BoardUnitManagerTouch.cpp)
     void UpdateTouch();
-    void Press(Ref<MapNode> node);
+    void Press();
+    Unit AllyStandingUnderPointer() const;
+    Vec2 FootOnScreen(Unit unit) const;
+    std::optional<RaycastHit> UnderPointer(std::string_view layer) const;
     void Drag();
     bool MayDrop(Vec2i target) const;
     Ref<MapNode> GetCursorMapNode() const;
@@ -84,6 +88,8 @@ private:
     Ref<Camera> m_camera;
     /// The ally that is being dragged. Its status keeps the place where the drag began.
     Unit m_selectUnit;
+    /// From the pointer to her foot, in pixels, when she was picked up by a part that rises above her cell.
+    Vec2 m_grip{0};
 };
 
 }  // namespace hexfront

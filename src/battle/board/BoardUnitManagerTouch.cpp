@@ -3,18 +3,14 @@
 #include "battle/skills/SkillTargetType.h"
 #include "battle/unit/BoardGameUnitScript.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/world/Collider.h"
 #include "framework/dialogs/NoticeWindowManager.h"
 
 namespace hexfront {
 namespace {
 
 constexpr float RAY_MAX_DISTANCE = 60;
-
-std::optional<RaycastHit> UnderPointer(const Camera& camera, std::string_view layer) {
-    return Collider::Raycast(camera.ScreenPointToRay(Input::PointerPosition()), RAY_MAX_DISTANCE, layer);
-}
 
 void PressForTarget(BoardGameManager& game, BoardUnitManager::Unit unit) {
     if (!unit) return game.HideStatus();
@@ -31,27 +27,54 @@ void BoardUnitManager::UpdateTouch() {
 
     const bool takesPresses = game->IsTargetSelectMode() || !game->AreUnitsLoose();
     if (takesPresses && Input::WasPressed() && !UiSystem::TopHit(Input::PointerPosition())) {
-        Press(GetCursorMapNode());
+        Press();
     }
 }
 
-void BoardUnitManager::Press(Ref<MapNode> node) {
-    ShowCursor(node);
-    if (!node) return;
-
+void BoardUnitManager::Press() {
     const Ref<BoardGameManager> game = BoardGameManager::GetInstance();
-    const Unit unit = FindUnit(node->Pos);
-    if (game->IsTargetSelectMode()) return PressForTarget(*game, unit);
-    if (!unit) return game->HideAllStatus();
-    if (unit->GetStatus().IsAlly) m_selectUnit = unit;
-    game->ShowStatus(unit);
+    const Ref<MapNode> node = GetCursorMapNode();
+    Unit unit = node ? FindUnit(node->Pos) : nullptr;
+    ShowCursor(node);
+    if (game->IsTargetSelectMode()) {
+        if (node) PressForTarget(*game, unit);
+        return;
+    }
+
+    if (!unit) {
+        unit = AllyStandingUnderPointer();
+        if (unit) m_grip = FootOnScreen(unit) - Input::PointerPosition();
+    }
+    if (unit) {
+        if (unit->isAlly()) m_selectUnit = unit;
+        game->ShowStatus(unit);
+    } else if (node) {
+        game->HideAllStatus();
+    }
+}
+
+// Players reach for her face, which is seen over the cells behind her own. The box leaves out their middles.
+BoardUnitManager::Unit BoardUnitManager::AllyStandingUnderPointer() const {
+    constexpr Rect kFigure{{-32, 0}, {32, 100}};
+    for (const Unit& unit : GetAllyList()) {
+        if (kFigure.Contains(Canvas::FromScreen(Input::PointerPosition() - FootOnScreen(unit)))) return unit;
+    }
+    return nullptr;
+}
+
+Vec2 BoardUnitManager::FootOnScreen(Unit unit) const {
+    return m_camera->WorldToScreen(unit->GetObject().WorldPosition());
+}
+
+std::optional<RaycastHit> BoardUnitManager::UnderPointer(std::string_view layer) const {
+    return Collider::Raycast(m_camera->ScreenPointToRay(Input::PointerPosition() + m_grip), RAY_MAX_DISTANCE, layer);
 }
 
 void BoardUnitManager::Drag() {
     const Ref<MapNode> node = GetCursorMapNode();
     if (Input::IsHeld()) {
         ShowCursor(node);
-        if (const std::optional<RaycastHit> ground = UnderPointer(*m_camera, "BackGround")) {
+        if (const std::optional<RaycastHit> ground = UnderPointer("BackGround")) {
             m_selectUnit->GetObject().SetLocalPosition(Vec3(Vec2(ground->point), 0));
         }
         return;
@@ -70,6 +93,7 @@ bool BoardUnitManager::MayDrop(Vec2i target) const {
 
 void BoardUnitManager::CancelDrag() {
     if (const Unit unit = std::exchange(m_selectUnit, nullptr)) unit->FixPos();
+    m_grip = Vec2(0);
     ShowCursor(nullptr);
 }
 
@@ -79,7 +103,7 @@ void BoardUnitManager::RemoveCursor() {
 }
 
 Ref<MapNode> BoardUnitManager::GetCursorMapNode() const {
-    const std::optional<RaycastHit> hit = UnderPointer(*m_camera, "MapNode");
+    const std::optional<RaycastHit> hit = UnderPointer("MapNode");
     return hit ? hit->object->Get<MapNode>() : nullptr;
 }
 

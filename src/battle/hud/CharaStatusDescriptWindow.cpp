@@ -27,12 +27,23 @@ void CharaStatusDescriptWindow::ShowData(Ref<BoardGameUnitScript> unit) {
     SetActive(!status.IsObject);
     if (status.IsObject) return;
 
+    m_unit = unit;
     m_flatFaceImage->SetActive(status.IsAlly);
     if (status.IsAlly) {
         ShowAlly(unit);
     } else {
         ShowEnemy(status.id);
     }
+    ShowNumbers();
+}
+
+void CharaStatusDescriptWindow::Update() {
+    if (!m_unit || m_unit->IsDead()) return Hide();
+    ShowNumbers();
+}
+
+void CharaStatusDescriptWindow::ShowNumbers() const {
+    const UnitStatus& status = m_unit->GetStatus();
     m_vitalGaugeImage->SetFillAmount(static_cast<float>(status.Vital) / static_cast<float>(status.MaxVital));
     m_vitalText->SetText(fmt::format("{}/{}", status.Vital, status.MaxVital));
     ShowParam(0, "火力", status.GetAtk(), status.Atk);

@@ -21,10 +21,15 @@ public:
     void Hide() { SetActive(false); }
 
 private:
+    /// Left open during a fight, it keeps up with the unit and closes when she falls.
+    void Update() override;
+
+    void ShowNumbers() const;
     void ShowAlly(Ref<BoardGameUnitScript> unit);
     void ShowEnemy(int id);
     void ShowParam(std::size_t row, std::string_view name, int value, int base) const;
 
+    Ref<BoardGameUnitScript> m_unit;
     Ref<Text> m_typeNameText;
     Ref<Text> m_nameText;
     Ref<Image> m_flatFaceImage;
