@@ -43,7 +43,7 @@ Figures MeasureBattle() {
     Game::Setup setup{.clock = drive::Driver::DefaultClock()};
     setup.options.dataFolder = data.Path();
     // Any screen will do that comes after the save has been loaded.
-    setup.options.scene = "Profile";
+    setup.options.scene = "ItemList";
     Game game(setup);
     drive::Driver driver(game, setup.seed);
     BeginFight(driver);

@@ -67,7 +67,8 @@ Vec2 BoardUnitManager::FootOnScreen(Unit unit) const {
 }
 
 std::optional<RaycastHit> BoardUnitManager::UnderPointer(std::string_view layer) const {
-    return Collider::Raycast(m_camera->ScreenPointToRay(Input::PointerPosition() + m_grip), RAY_MAX_DISTANCE, layer);
+    return Collider::Raycast(m_camera->ScreenPointToRay(Input::PointerPosition() + m_grip), RAY_MAX_DISTANCE,
+                             layer);
 }
 
 void BoardUnitManager::Drag() {

@@ -1,0 +1,190 @@
+#include "BattleTest.h"
+#include "data/LocalDBAccesser.h"
+#include "engine/ui/Button.h"
+#include "player/QuestDataReceiver.h"
+
+namespace hexfront {
+namespace {
+
+class BattleFlow : public BattleTest {
+protected:
+    static constexpr const char* kReset = "tap ResetButton\ntap r\n";
+    static constexpr const char* kRetreat = "tap OptionButton\ntap ConcedeButton\ntap ConceedButton\n";
+
+    static bool CanPress(std::string_view name) {
+        return Object::Find(name)->Get<Button>()->IsInteractable();
+    }
+};
+
+TEST_F(BattleFlow, TheShortcutOpensASoundBattleAndKeepsTheFrameRate) {
+    LogIn();
+    Service().GetSystemSaveData().FrameRate = 60;
+    Service().SaveSystemData();
+    Service().PlatoonSet({});
+    Drive("wait 1");
+
+    Boot("Battle");
+    Drive("tap AutoButton\nuntil text VICTORY");
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+TEST_F(BattleFlow, AWinByHandPaysOnceAndReturnsToTheList) {
+    Sortie(kOneWave, kStarters, 5);
+    AwaitPlacement();
+    EXPECT_FALSE(CanPress("EnterButton"));
+    const int fuel = Service().LoadItemValue(item::kFuel);
+    const int experience = Service().LoadUnit(1)->exp;
+
+    DragUnit(Bench(0), {4, 3});
+    DragUnit(Bench(1), {5, 3});
+    Drive("tap EnterButton\nuntil text VICTORY\nuntil text はじまりの草原\nuntil text 初回");
+    EXPECT_TRUE(Service().GetQuestFlag(kOneWave));
+    EXPECT_GT(Service().LoadUnit(1)->exp, experience);
+    EXPECT_EQ(Service().LoadItemValue(item::kFuel), fuel - Service().LoadUnit(1)->GetUnitParam()->FuelCost -
+                                                        Service().LoadUnit(14)->GetUnitParam()->FuelCost);
+
+    Drive("tap ResultBackButton\nuntil screen QuestList");
+    EXPECT_FALSE(BoardGameManager::GetInstance());
+    Boot("ItemList");
+    EXPECT_TRUE(Service().GetQuestFlag(kOneWave));
+}
+
+TEST_F(BattleFlow, AutoAtDoubleSpeedWinsSeveralWavesAndABoss) {
+    Sortie(kBossAfterAWave, kFullPlatoon, 20);
+    Drive("tap AutoButton\ntap SpeedButton\nuntil text WAVE 1\nwait 1");
+    EXPECT_FALSE(Battle().IsGameMode()) << "auto waits for the placement";
+    AwaitFight();
+    EXPECT_EQ(BoardGameManager::TimeScale(), 2);
+    EXPECT_EQ(BoardGameUnitScript::GetAllyList(Roster().GetAllyList().front()).size(), 6U);
+
+    Drive("until text WAVE 2\nwait 1");
+    ASSERT_EQ(Enemies().size(), 3U);
+    EXPECT_TRUE(Enemies().front()->GetStatus().IsBoss());
+    Drive("until text VICTORY");
+    EXPECT_EQ(Results(), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFlow, AfterALossAResetRestoresTheWaveAndTheSkillButtons) {
+    Sortie(kLastQuest, kStarters);
+    AwaitPlacement();
+    const std::vector<UnitStatus> before = Roster().Export();
+    m_driver->Drag(PointOf(Bench(0)), PointOf(Map().GetRandomFreeNode(false)));
+    Drive("tap EnterButton\nuntil object DefeatHint\nwait 0.1");
+    EXPECT_FALSE(CanPress("MainSkill0"));
+    EXPECT_TRUE(CanPress("MainSkill1"));
+
+    Drive(kReset);
+    AwaitPlacement();
+    const std::vector<UnitStatus> after = Roster().Export();
+    EXPECT_TRUE(std::ranges::equal(before, after, [](const UnitStatus& a, const UnitStatus& b) {
+        return a.id == b.id && a.pos == b.pos && a.Vital == b.Vital;
+    }));
+    EXPECT_FALSE(IsShown("DefeatHint"));
+    EXPECT_FALSE(CanPress("EnterButton")) << "everyone is back on the bench";
+
+    m_driver->Drag(PointOf(Bench(0)), PointOf(Map().GetRandomFreeNode(false)));
+    Drive("tap MainSkill0");
+    EXPECT_TRUE(Roster().GetAllyList().front()->GetStatus().IsSpecialSkillLock);
+}
+
+TEST_F(BattleFlow, AutoRestartsALostWaveUnlessItIsSwitchedOff) {
+    Sortie(kLastQuest, kStarters);
+    Drive("tap AutoButton\nuntil text 3秒後\nuntil text 1秒後");
+    m_driver->RunUntil([] { return !Roster().GetAllyList().empty(); });
+    Drive("until text 2秒後\ntap AutoButton\nwait 6");
+    EXPECT_TRUE(Roster().GetAllyList().empty());
+    EXPECT_FALSE(IsShown("AutoRestart"));
+    EXPECT_TRUE(IsShown("DefeatHint"));
+}
+
+TEST_F(BattleFlow, BothSidesFallingTogetherIsALoss) {
+    Sortie(kOneWave, kStarters);
+    Drive("tap AutoButton");
+    AwaitFight();
+    Defeat(Roster().m_list);
+    Drive("wait 0.2");
+    EXPECT_TRUE(IsShown("AutoRestart"));
+}
+
+TEST_F(BattleFlow, AResetCancelsTheCountdownToTheFight) {
+    Sortie(kOneWave, kStarters);
+    AwaitPlacement();
+    DragUnit(Bench(0), {4, 3});
+    Drive(std::string("tap EnterButton\n") + kReset);
+    for (int frame = 0; frame < 120; ++frame) {
+        m_driver->RunFrames();
+        ASSERT_FALSE(Battle().IsGameMode());
+    }
+    EXPECT_TRUE(IsShown("PlacementHint"));
+}
+
+TEST_F(BattleFlow, DialogsPauseTheUnitsAndKeepTheSpeedAndTheVolume) {
+    Sortie(kOneWave, kStarters);
+    AwaitPlacement();
+    Drive("tap SpeedButton\ntap ResetButton");
+    EXPECT_EQ(BoardGameManager::TimeScale(), 0);
+    Drive("tap l");
+    EXPECT_EQ(BoardGameManager::TimeScale(), 2);
+
+    Drive(std::string(kReset) + "tap OptionButton\nwait 2");
+    EXPECT_EQ(BoardGameManager::TimeScale(), 0) << "the reset has ended behind the dialog";
+    Drive("tap BgmSlider\ntap CancelButton");
+    EXPECT_EQ(BoardGameManager::TimeScale(), 2);
+    EXPECT_NEAR(Service().GetSystemSaveData().Bgm, 50, 1);
+}
+
+TEST_F(BattleFlow, ARetreatEndsWhateverPhaseIsRunning) {
+    for (const float seconds : {0.F, 2.F, 4.3F, 5.5F}) {
+        Sortie(kOneWave, kFullPlatoon, 50);
+        const int fuel = Service().LoadItemValue(item::kFuel);
+        m_log.clear();
+        Drive("tap AutoButton");
+        m_driver->Wait(seconds);
+        Drive(std::string(kRetreat) + "until text RETREAT");
+        Battle().ResumeTimeScale();
+        Defeat(Enemies());
+        Battle().Conceed();
+        Drive("wait 10");
+
+        EXPECT_FALSE(Service().GetQuestFlag(kOneWave)) << seconds;
+        EXPECT_FALSE(Battle().IsGameMode()) << seconds;
+        EXPECT_EQ(Service().LoadItemValue(item::kFuel), fuel) << seconds;
+        Drive("tap ResultBackButton\nuntil screen QuestList");
+    }
+}
+
+TEST_F(BattleFlow, LeavingInSlowMotionRestoresTheGamesPace) {
+    Sortie(kOneWave, kStarters, 50);
+    Drive("tap AutoButton");
+    m_driver->RunUntil([] { return Time::Scale() < 1; });
+    SceneLoader::LoadScene(SceneLoader::Scene::ItemList);
+    Drive("until screen ItemList");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFlow, ATutorialPlaysItselfAndCannotBeLeft) {
+    Sortie(kOneWave, kStarters);
+    Battle().Lock();
+    Battle().SetTutorialMode();
+    Roster().HideUnitButton(14);
+    Drive("tap AutoButton\ntap OptionButton\ntap ConcedeButton\nuntil text チュートリアルでは\nwait 6");
+    EXPECT_FALSE(IsShown("ConceedCheckWindow"));
+    EXPECT_TRUE(Enemies().empty()) << "the lock holds the wave back";
+
+    Drive("tap CancelButton");
+    Battle().UnLock();
+    AwaitFight();
+    EXPECT_EQ(Roster().GetAllyList().size(), 1U);
+}
+
+TEST_F(BattleFlow, ANewDayRestartsTheGameAfterTheResult) {
+    LogIn();
+    Service().Run([]() -> Task { co_await Service().UpdateTimeCor(); }());
+    Drive("wait 1");
+    Sortie(kOneWave, kStarters);
+    Drive(std::string(kRetreat) + "clock +24\ntap ResultBackButton\ntap button\nuntil screen Title");
+}
+
+}  // namespace
+}  // namespace hexfront
