@@ -85,7 +85,7 @@ TEST_F(BattleFlow, AfterALossAResetRestoresTheWaveAndTheSkillButtons) {
 
     m_driver->Drag(PointOf(Bench(0)), PointOf(Map().GetRandomFreeNode(false)));
     Drive("tap MainSkill0");
-    EXPECT_TRUE(Roster().GetAllyList().front()->GetStatus().IsSpecialSkillLock);
+    EXPECT_TRUE(drive::IsTextVisible(Service().LoadUnit(1)->GetUnitParam()->MainSkillName));
 }
 
 TEST_F(BattleFlow, AutoRestartsALostWaveUnlessItIsSwitchedOff) {
@@ -136,7 +136,7 @@ TEST_F(BattleFlow, DialogsPauseTheUnitsAndKeepTheSpeedAndTheVolume) {
 
 TEST_F(BattleFlow, ARetreatEndsWhateverPhaseIsRunning) {
     for (const float seconds : {0.F, 2.F, 4.3F, 5.5F}) {
-        Sortie(kOneWave, kFullPlatoon, 50);
+        Sortie(kOneWave, kStarters);
         const int fuel = Service().LoadItemValue(item::kFuel);
         m_log.clear();
         Drive("tap AutoButton");
@@ -170,12 +170,24 @@ TEST_F(BattleFlow, ATutorialPlaysItselfAndCannotBeLeft) {
     Roster().HideUnitButton(14);
     Drive("tap AutoButton\ntap OptionButton\ntap ConcedeButton\nuntil text チュートリアルでは\nwait 6");
     EXPECT_FALSE(IsShown("ConceedCheckWindow"));
-    EXPECT_TRUE(Enemies().empty()) << "the lock holds the wave back";
+    EXPECT_TRUE(Roster().GetAllyList().empty()) << "the lock holds the placement back";
 
     Drive("tap CancelButton");
     Battle().UnLock();
     AwaitFight();
     EXPECT_EQ(Roster().GetAllyList().size(), 1U);
+}
+
+TEST_F(BattleFlow, EndlessCardsLastThroughResetsUntilTheRetreat) {
+    Sortie(kEndless, kFullPlatoon, 30);
+    Drive("tap AutoButton\ntap SpeedButton");
+    for (const char* card : {"Card0", "Card2", "Card1"}) Drive(fmt::format("wait 3\ntap {}", card));
+    Drive(std::string("until text WAVE 4\n") + kReset + "wait 2");
+    EXPECT_EQ(Enemies().size(), 4U);
+    for (const Unit& ally : Roster().GetAllyList()) EXPECT_EQ(ally->GetStatus().EffectSkillList.size(), 3U);
+
+    Drive(std::string(kRetreat) + "until text 無限探索\ntap ResultBackButton\nuntil screen QuestList");
+    EXPECT_FALSE(QuestDataReceiver::IsRougeLike);
 }
 
 TEST_F(BattleFlow, ANewDayRestartsTheGameAfterTheResult) {

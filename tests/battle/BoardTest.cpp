@@ -32,7 +32,7 @@ TEST_F(Board, KnowsWhoMayStandWhere) {
     const Unit plane = Ally(kPlane, {2, 1});
     const Unit enemy = Enemy({8, 1});
     const Unit boss = Enemy({5, 3}, kBoss);
-    Roster().AddBench(2, tank->GetStatus(), 0);
+    Roster().AddBench(2, Service().LoadUnit(kTank)->CalcStatus(), 0);
 
     const struct {
         const char* what;

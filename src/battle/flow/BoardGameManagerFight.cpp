@@ -6,6 +6,7 @@
 #include "data/LocalDBAccesser.h"
 #include "framework/sound/BgmManager.h"
 #include "framework/sound/SeManager.h"
+#include "outgame/rougelike/RougeLikeCardScript.h"
 #include "player/QuestDataReceiver.h"
 
 namespace hexfront {
@@ -124,7 +125,32 @@ Task BoardGameManager::WaveLostCor() {
 }
 
 Task BoardGameManager::PickCardCor() {
+    constexpr float kDealSeconds = 0.3F;
     co_await m_map.ScrollAnimCor();
+
+    struct Pick {
+        Ref<RougeLikeCardScript> card;
+        const RougeLikeCardRow* row;
+    };
+    Answer<Pick> answer;
+    m_hud->cardTable->SetActive(true);
+    for (const Ref<RougeLikeCardScript>& card : m_hud->cards) {
+        const RougeLikeCardRow* row = LocalDBAccesser::GetInstance()->GetRandRougeLikeCard();
+        card->SetActive(true);
+        card->SetData(*row);
+        card->SetOnClickFunc(answer.With({card, row}));
+        co_await Seconds(kDealSeconds);
+    }
+
+    const Pick pick = co_await answer;
+    for (const Ref<RougeLikeCardScript>& card : m_hud->cards) {
+        if (card == pick.card) continue;
+        card->SetActive(false);
+        co_await Seconds(kDealSeconds);
+    }
+    pick.card->SetActive(false);
+    m_hud->cardTable->SetActive(false);
+    GiveCard(*pick.row);
 }
 
 void BoardGameManager::GiveCard(const RougeLikeCardRow& card) {
