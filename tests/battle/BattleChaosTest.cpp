@@ -14,6 +14,7 @@ protected:
 
     /// Fights one battle to its result, and answers a record of all that happened on the board.
     std::string Fight(unsigned seed) {
+        if (!m_game) LogIn();
         std::mt19937 dice(seed);
         const int quest = 1 + static_cast<int>(dice() % kLastQuest);
         SCOPED_TRACE(fmt::format("seed {}, quest {}", seed, quest));

@@ -75,7 +75,6 @@ private:
     void UpdateTouch();
     void Press();
     Unit AllyStandingUnderPointer() const;
-    Vec2 FootOnScreen(Unit unit) const;
     std::optional<RaycastHit> UnderPointer(std::string_view layer) const;
     void Drag();
     bool MayDrop(Vec2i target) const;

@@ -43,7 +43,8 @@ void BoardUnitManager::Press() {
 
     if (!unit) {
         unit = AllyStandingUnderPointer();
-        if (unit) m_grip = FootOnScreen(unit) - Input::PointerPosition();
+        if (unit)
+            m_grip = m_camera->WorldToScreen(unit->GetObject().WorldPosition()) - Input::PointerPosition();
     }
     if (unit) {
         if (unit->isAlly()) m_selectUnit = unit;
@@ -53,17 +54,14 @@ void BoardUnitManager::Press() {
     }
 }
 
-// Players reach for her face, which is seen over the cells behind her own. The box leaves out their middles.
+// Players reach for her face, which is seen over the cells behind her own.
 BoardUnitManager::Unit BoardUnitManager::AllyStandingUnderPointer() const {
     constexpr Rect kFigure{{-32, 0}, {32, 100}};
     for (const Unit& unit : GetAllyList()) {
-        if (kFigure.Contains(Canvas::FromScreen(Input::PointerPosition() - FootOnScreen(unit)))) return unit;
+        const Vec2 foot = m_camera->WorldToScreen(unit->GetBodyPosition());
+        if (kFigure.Contains(Canvas::FromScreen(Input::PointerPosition() - foot))) return unit;
     }
     return nullptr;
-}
-
-Vec2 BoardUnitManager::FootOnScreen(Unit unit) const {
-    return m_camera->WorldToScreen(unit->GetObject().WorldPosition());
 }
 
 std::optional<RaycastHit> BoardUnitManager::UnderPointer(std::string_view layer) const {
