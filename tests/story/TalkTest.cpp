@@ -4,6 +4,7 @@
 #include "battle/flow/BoardGameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/world/Camera.h"
+#include "framework/dialogs/WindowManager.h"
 #include "pack/Files.h"
 #include "player/ConnectionManager.h"
 #include "story/talk/CSVTalkScript.h"
@@ -165,6 +166,8 @@ TEST_F(TalkTest, TheHighlightLeavesOnlyItsTargetInReachUntilTheScreenChanges) {
     PlayAndHold("BlockWindow,HomeButton\nHideBlockWindow");
     EXPECT_TRUE(drive::PointOfObject("Back"));
     PlayAndHold("BlockWindow,HomeButton");
+    WindowManager::GetInstance()->AddNoticeWindow("通信エラー");
+    Drive("tap-text 閉じる\nwait 1");
     ASSERT_EQ(drive::ReachableButtons().size(), 1U);
     Drive("tap HomeButton");
     EXPECT_FALSE(Object::Find("Highlight"));

@@ -25,6 +25,12 @@ Ref<Image> WindowManager::SearchTopIndex() const {
     return above;
 }
 
+bool WindowManager::Covers(const Object& object) const {
+    const auto top = std::ranges::find_if(m_layerImages.rbegin(), m_layerImages.rend(), &Image::IsEnabled);
+    const auto isIt = [&object](const Object& part) { return &part == &object; };
+    return top != m_layerImages.rend() && !(*top)->GetObject().Search(isIt);
+}
+
 TaskOf<Dialog> WindowManager::ObjCor(std::string name, std::optional<Place> place) {
     co_await Until([this] { return static_cast<bool>(SearchTopIndex()); });
     const Ref<Image> layer = SearchTopIndex();

@@ -46,6 +46,9 @@ public:
 
     void RemoveAllWindow();
 
+    /// Whether a dialog lies over the object, which may itself be part of one.
+    bool Covers(const Object& object) const;
+
     // ---- Defined in units/
     void AddGiftRewardsWindow(const GiftItemData& data);
     void AddMissionRewardsWindow(const std::vector<const QuestRewardRow*>& rewards);

@@ -1,5 +1,7 @@
 #include "story/talk/MaskImageScript.h"
 
+#include "framework/dialogs/WindowManager.h"
+
 namespace hexfront {
 
 void MaskImageScript::Init() {
@@ -13,7 +15,6 @@ bool MaskImageScript::ShowBlockImage(std::string_view name) {
     if (!target) return false;
     m_target = target;
     Update();
-    m_blockImageParent->SetActive(true);
     return true;
 }
 
@@ -25,6 +26,8 @@ void MaskImageScript::HideBlockImage() {
 }
 
 void MaskImageScript::Update() {
+    // A dialog that blocks the target, such as a network error, must not be blocked in turn.
+    m_blockImageParent->SetActive(m_target && !WindowManager::GetInstance()->Covers(*m_target));
     if (!m_target) return;
     m_blockImageParent->SetSize(m_target->Size() * Vec2(m_target->WorldScale()));
     m_blockImageParent->SetPivot(m_target->Pivot());
