@@ -93,6 +93,8 @@ public:
     // ---- Items, shops and missions
 
     const ItemRow* GetItemParam(int targetId) const { return At(m_itemParamSheet, targetId); }
+    /// False also for a row that only keeps its id free, and so has neither a name nor an icon.
+    bool IsItem(int id) const { return GetItemParam(id) != nullptr && GetItemParam(id)->IsEnable; }
     const std::vector<ItemRow>& GetItemList() const { return Rows(m_itemParamSheet); }
 
     /// These three cover the offers of every shop, not only the daily one.

@@ -72,6 +72,8 @@ public:
     /// A copy for a wave's snapshot: without effects, counters and the skill lock, and with the very same
     /// guns.
     UnitStatus CopyData() const;
+    /// A copy with everything.
+    UnitStatus Clone() const { return *this; }
 
     /// What one source gives to one stat of an ally.
     float GetParam(StatusBonusType paramBonusType, StatusParamType paramType) const {

@@ -32,10 +32,10 @@ StoredSave ReadStoredSave() {
     SaveStore& store = Host::Get().GetSaveStore();
     if (!store.Exists(name)) return {};
 
-    const SaveStore::Loaded current = store.Load(name, name);
-    Log::Info("{}", current.text);
-    if (current.status == SaveStore::Status::Found && current.text.empty()) return {};
-    if (auto record = FromJson<SaveData>(current.text)) return {State::Sound, std::move(record)};
+    const std::string text = ConnectionManager::GetGameSaveData();
+    // A file that cannot be read gives no text either.
+    if (text.empty() && store.Load(name, name).status == SaveStore::Status::Found) return {};
+    if (auto record = FromJson<SaveData>(text)) return {State::Sound, std::move(record)};
 
     // The damaged file is set aside first, or the next store would push it out.
     auto previous = FromJson<SaveData>(store.LoadPrevious(name, name).text);
@@ -92,8 +92,18 @@ Task ConnectionManager::SaveCor() {
     const bool mustStop = co_await CheckVersionCor();
     if (mustStop || !m_isLoggedIn) co_return;
     m_saveData.WriteMirrors();
+    SaveGameData(ToJson(m_saveData));
+}
+
+std::string ConnectionManager::GetGameSaveData() {
+    std::string text = Host::Get().GetSaveStore().Load(SAVE_PATH, SAVE_PATH).text;
+    Log::Info("{}", text);
+    return text;
+}
+
+void ConnectionManager::SaveGameData(const std::string& saveData) {
     Log::Info("Save!!");
-    Write(SAVE_PATH, SAVE_PATH, ToJson(m_saveData));
+    Write(SAVE_PATH, SAVE_PATH, saveData);
 }
 
 SystemSaveData& ConnectionManager::GetSystemSaveData() {

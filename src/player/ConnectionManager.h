@@ -46,6 +46,10 @@ public:
 
     /// Begins a store, which writes the save once the version check has passed.
     void Save();
+    void _Save() { Save(); }
+
+    /// The stored text of the save; empty when there is none.
+    static std::string GetGameSaveData();
 
     /// Reads the settings anew. Edit the answer in place, then call `SaveSystemData`.
     SystemSaveData& GetSystemSaveData();
@@ -54,9 +58,14 @@ public:
     void SetBeta(bool v) { m_isBeta = v; }
     bool IsBeta() const { return m_isBeta; }
 
+    /// Nothing is sold for real money.
+    static bool IsAnyBillingPrice() { return false; }
+
     // ---- Time (ConnectionManagerTime.cpp)
 
+    /// The server's time, and the device's.
     static TaskOf<DateTime> GetTimeTaskCor();
+    static DateTime GetLocalTime();
 
     /// Fetches the time, and runs the regeneration and the resets that are due. Stores.
     TaskOf<TimeUpdate> UpdateTimeCor();
@@ -68,8 +77,9 @@ public:
     /// Tells the player that the day has turned, then restarts the game.
     static Task DayResetReboot();
 
-    /// Pays out the fuel and ammunition that have built up by `nowTime`.
-    void UpdateAutoResource(DateTime nowTime);
+    /// Pays out the fuel and ammunition that have built up by `nowTime`. The answer holds the open quest
+    /// and the dates as they stood before.
+    HomeSceneReceiveData UpdateAutoResource(DateTime nowTime);
     /// The stock at which they stop building up.
     int MaxItemCount() const;
 
@@ -109,10 +119,16 @@ public:
     // ---- Items and parts (ConnectionManagerItems.cpp)
 
     int LoadItemValue(int itemId) const;
+    const SaveData::Stock& LoadItemsValue() const { return m_saveData.items; }
     void SetItemValue(int itemId, int value);
     void AddItemCheckSafe(int itemId, int addValue);
     /// Takes nothing, and writes an error line, when fewer are held.
     void ReleaseItemCheckSafe(int itemId, int releaseValue);
+
+    /// Unlike `SetItemValue`, these three take the count as it is.
+    void UpdateItem(int itemId, int value);
+    void InsertItem(int itemId, int value) { UpdateItem(itemId, value); }
+    void UpdateItemCheckSafe(int itemId, int value) { UpdateItem(itemId, value); }
 
     bool CheckHasItems(const std::vector<ItemData>& itemDatum) const;
     void UseItems(const std::vector<ItemData>& itemDatum);
@@ -140,8 +156,8 @@ public:
     /// Grants a fresh unit, in place of the one of that id if she is owned already.
     void AddUnit(int unitId);
 
-    /// Spends one experience item. The caller sees to it that one is held.
-    void LevelUpUnit(int itemId, const UnitData& unitData);
+    /// Spends one experience item. The caller sees to it that one is held. Null unless she is owned.
+    const UnitData* LevelUpUnit(int itemId, const UnitData& unitData);
 
     /// The cost of raising a skill from `level`; empty at the top level.
     static std::vector<ItemData> GetSkillNeedItems(int level);
@@ -239,6 +255,7 @@ private:
     TaskOf<TimeUpdate> ResetsCor();
     TaskOf<std::optional<HomeSceneReceiveData>> HomeDataCor(bool isFirst);
     Task SaveCor();
+    void SaveGameData(const std::string& saveData);
     void Write(const std::string& file, const std::string& key, const std::string& text);
 
     UnitData* FindUnit(int unitId);

@@ -26,7 +26,11 @@ int ConnectionManager::LoadItemValue(int itemId) const {
 }
 
 void ConnectionManager::SetItemValue(int itemId, int value) {
-    SetAt(m_saveData.items, itemId, std::clamp(value, 0, ITEM_MAX_VALUE));
+    UpdateItem(itemId, std::clamp(value, 0, ITEM_MAX_VALUE));
+}
+
+void ConnectionManager::UpdateItem(int itemId, int value) {
+    SetAt(m_saveData.items, itemId, value);
 }
 
 void ConnectionManager::AddItemCheckSafe(int itemId, int addValue) {
@@ -68,7 +72,7 @@ void ConnectionManager::ReleaseUnitParts(int unitId, int v) {
 
 std::vector<ItemData> ConnectionManager::LoadHasItems() const {
     return ListHeld(m_saveData.items, reward_type::kItem,
-                    [](int id) { return LocalDBAccesser::GetInstance()->GetItemParam(id) != nullptr; });
+                    [](int id) { return LocalDBAccesser::GetInstance()->IsItem(id); });
 }
 
 std::vector<ItemData> ConnectionManager::LoadHasItems(int type) const {

@@ -39,7 +39,7 @@ std::vector<ItemData> RewardsOf(const MissionRow& mission) {
 bool HasRow(const RewardItemData& reward) {
     const Ref<LocalDBAccesser> tables = LocalDBAccesser::GetInstance();
     switch (reward.rewardtype) {
-        case reward_type::kItem: return tables->GetItemParam(reward.itemid) != nullptr;
+        case reward_type::kItem: return tables->IsItem(reward.itemid);
         case reward_type::kUnitParts: return tables->GetUnitParam(reward.itemid) != nullptr;
         case reward_type::kSkin: return tables->GetUnitSkin(reward.itemid) != nullptr;
         default: return true;

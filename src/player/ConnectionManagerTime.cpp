@@ -4,6 +4,7 @@
 #include "assets/StreamingAssetManager.h"
 #include "data/Bounded.h"
 #include "data/PlayerUtil.h"
+#include "engine/host/Host.h"
 #include "framework/dialogs/WindowManager.h"
 #include "player/ConnectionManager.h"
 #include "player/RunOn.h"
@@ -14,6 +15,10 @@ TaskOf<DateTime> ConnectionManager::GetTimeTaskCor() {
     LastGetTime = co_await StreamingAssetManager::WebRequsetCor<DateTime>(
         GameConstance::DATE_URL(), &DateTime::Parse, "サーバーの時刻を読み取れませんでした。");
     co_return LastGetTime;
+}
+
+DateTime ConnectionManager::GetLocalTime() {
+    return Host::Get().Now();
 }
 
 TaskOf<TimeUpdate> ConnectionManager::UpdateTimeCor() {
@@ -66,14 +71,20 @@ Task ConnectionManager::DayResetReboot() {
     GameConstance::Reboot();
 }
 
-void ConnectionManager::UpdateAutoResource(DateTime nowTime) {
+HomeSceneReceiveData ConnectionManager::UpdateAutoResource(DateTime nowTime) {
     constexpr int kGainPerMinute = 3;
 
+    HomeSceneReceiveData before{
+        .stamina_base_time = m_saveData.StaminaBaseTime,
+        .lastconnect = m_saveData.LastConnect,
+        .created = m_saveData.Created,
+        .quest_id = m_saveData.QuestId,
+    };
     Log::Info("{}", m_saveData.StaminaBaseTime.ToString());
     m_saveData.LastConnect = nowTime;
     const auto minutes =
         std::chrono::duration_cast<std::chrono::minutes>(nowTime - m_saveData.StaminaBaseTime);
-    if (minutes.count() < 1) return;
+    if (minutes.count() < 1) return before;
 
     const int gain = Saturate(minutes.count() * kGainPerMinute);
     for (const int itemId : {item::kFuel, item::kAmmo}) {
@@ -83,6 +94,7 @@ void ConnectionManager::UpdateAutoResource(DateTime nowTime) {
     // The odd seconds count toward the next minute.
     m_saveData.StaminaBaseTime += minutes;
     Log::Info("Update {}", m_saveData.StaminaBaseTime.ToString());
+    return before;
 }
 
 int ConnectionManager::MaxItemCount() const {

@@ -5,7 +5,6 @@
 #include "data/LocalDBAccesser.h"
 #include "data/StatusUtil.h"
 #include "engine/core/Log.h"
-#include "engine/host/Host.h"
 #include "player/ConnectionManager.h"
 #include "player/Costs.h"
 
@@ -36,7 +35,7 @@ void ConnectionManager::UpdateUnitList() {
 void ConnectionManager::AddUnit(int unitId) {
     const UnitRow* row = LocalDBAccesser::GetInstance()->GetUnitParam(unitId);
     if (row == nullptr || !row->Enable) return;
-    SetAt(m_saveData.unitArray, unitId, {.unit_id = unitId, .created = Host::Get().Now(), .isEnable = true});
+    SetAt(m_saveData.unitArray, unitId, {.unit_id = unitId, .created = GetLocalTime(), .isEnable = true});
     UpdateUnitList();
 }
 
@@ -44,12 +43,13 @@ void ConnectionManager::AddUnitExp(UnitData& unit, int gain) {
     unit.exp = std::clamp(SaturatingAdd(unit.exp, gain), 0, StatusUtil::GetMaxExp());
 }
 
-void ConnectionManager::LevelUpUnit(int itemId, const UnitData& unitData) {
+const UnitData* ConnectionManager::LevelUpUnit(int itemId, const UnitData& unitData) {
     UnitData* unit = FindUnit(unitData.unit_id);
-    if (unit == nullptr) return;
+    if (unit == nullptr) return nullptr;
     AddUnitExp(*unit, ExperienceOf(itemId));
     ReleaseItemCheckSafe(itemId, 1);
     AddUnitBuildUpFlag();
+    return unit;
 }
 
 std::vector<ItemData> ConnectionManager::GetSkillNeedItems(int level) {

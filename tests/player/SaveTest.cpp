@@ -131,7 +131,7 @@ void DoAnything(ConnectionManager& service) {
         case 0: return service.AddUnit(unitId);
         case 1: return service.AddItemCheckSafe(roll(0, 1) == 0 ? roll(-1, 3) : roll(26, 47), amount);
         case 2: return service.ReleaseItemCheckSafe(roll(-1, 47), amount);
-        case 3: return service.LevelUpUnit(roll(43, 47), unit);
+        case 3: service.LevelUpUnit(roll(43, 47), unit); return;
         case 4: service.LevelUpSkill(unit, roll(-1, 3), roll(0, 4)); return;
         case 5: return service.UseSkillPanel(unit, roll(-1, 130));
         case 6: service.BreakThroughUnit(unit); return;

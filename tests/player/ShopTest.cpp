@@ -85,7 +85,7 @@ TEST_F(Shop, PurchasesCompleteAMissionWhoseRewardIsTakenOnce) {
 using Gifts = RulesTest;
 
 TEST_F(Gifts, AFaultyOneIsLeftOutAndTheOthersAreTakenOnce) {
-    m_server.files["giftitems_txt.txt"] = R"({"Hashes": ["a", "b", "c", "", "e"], "Items": [
+    m_server.files["giftitems_txt.txt"] = R"({"Hashes": ["a", "b", "c", "", "e", "f"], "Items": [
         {"Title": "item", "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}, {"rewardtype": 1, "itemid": 256}]},
         {"Title": "look", "Items": [{"rewardtype": 3, "itemid": -1}]},
         {"Title": "sound", "Items": [{"rewardtype": 3, "itemid": 1}, {"rewardtype": 1, "itemid": 10, "minvalue": 5},
@@ -93,10 +93,11 @@ TEST_F(Gifts, AFaultyOneIsLeftOutAndTheOthersAreTakenOnce) {
         {"Title": "blank"},
         {"Title": "extreme", "Items": [{"rewardtype": 1, "itemid": 10, "minvalue": -9},
                                        {"rewardtype": 1, "itemid": 0, "minvalue": 2147483647}]},
+        {"Title": "unused", "Items": [{"rewardtype": 1, "itemid": 60, "minvalue": 1}]},
         {"Title": "keyless"}]})";
     const GiftItemDatum gifts = Await(Service().GetGiftItemsAsync());
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("item"), HasSubstr("look"), HasSubstr("blank"), HasSubstr("keyless")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("item"), HasSubstr("look"), HasSubstr("blank"),
+                                          HasSubstr("unused"), HasSubstr("keyless")));
     ASSERT_THAT(gifts.Items,
                 ElementsAre(Field(&GiftItemData::Title, "sound"), Field(&GiftItemData::Title, "extreme")));
     ASSERT_THAT(gifts.Hashes, ElementsAre("c", "e"));

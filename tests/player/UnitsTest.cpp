@@ -119,6 +119,13 @@ TEST_F(Units, StockStopsAtItsCapAndIsNeverOverdrawn) {
     EXPECT_EQ(Service().LoadHasCreateUnitItems(), (Items{{7, 4, reward_type::kUnitParts}}));
 }
 
+TEST_F(Units, StockUnderAnIdThatNamesNoItemIsNotListed) {
+    Service().AddItemDebugMax();
+    const Items held = Service().LoadHasItems();
+    EXPECT_EQ(held.size(), Tables().GetItemList().size() - 1);
+    EXPECT_EQ(std::ranges::count(held, 60, &ItemData::item_id), 0);
+}
+
 TEST_F(Units, LeaveTheirOldPlatoonWhichClosesUp) {
     const UnitData& mover = Own(7);
     EXPECT_EQ(Service().SearchPlatoonIndex(mover), -1);

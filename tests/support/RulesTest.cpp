@@ -38,6 +38,7 @@ const std::map<int, std::string> kItems{
     {10, "{ItenName: X}"},
     {30, "{type: 2, GiftType: [flowers, sweets]}"},
     {31, "{type: 2, GiftType: [none, books]}"},
+    {60, "{IsEnable: false}"},
 };
 
 const std::map<std::string, std::string> kTables{
@@ -132,7 +133,7 @@ RulesTest::RulesTest() {
         fields += fmt::format("{0}: {0}, ", name);
     };
     hold("unitparam", NumberedRows(kUnitRows, kEveryUnit, kUnits));
-    hold("itemparam", NumberedRows(kItemRows, "", kItems));
+    hold("itemparam", NumberedRows(kItemRows, "IsEnable: true", kItems));
     for (const auto& [name, rows] : kTables) hold(name, Yaml(rows));
 
     Build("{LocalDBAccesser: {" + fields + "}}");
