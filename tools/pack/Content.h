@@ -37,6 +37,8 @@ struct Content {
     Documents scenes;
     Documents meshes;
     Documents materials;
+    /// For each kind of asset, the names that the game's code asks for.
+    Value namedByCode;
 
     /// The texts and the scripts, by their file names.
     Texts texts;

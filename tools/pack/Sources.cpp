@@ -38,6 +38,7 @@ public:
         ReadTables();
         ReadTemplates();
         ReadMeshes();
+        m_content.namedByCode = LoadIfPresent("named.yaml").value_or(Value{});
         PackPictures(CollectDrawings(m_folder, m_problems), m_cache, m_content, m_problems);
         m_content.music = ReadSounds("sound/music", ".abc", &RenderMusic, package::kMusic);
         m_content.effects = ReadSounds("sound/effects", ".yaml", &RenderEffect, package::kEffects);
@@ -68,6 +69,11 @@ private:
 
     Content::Documents LoadFolder(const char* folder) {
         return LoadDocuments(ListFiles(m_folder / folder, ".yaml"));
+    }
+
+    std::optional<Value> LoadIfPresent(const char* name) {
+        const fs::path file = m_folder / name;
+        return fs::exists(file) ? LoadYaml(file, m_problems) : std::nullopt;
     }
 
     void ReadVersion() {
@@ -134,8 +140,7 @@ private:
         m_content.meshes = LoadFolder("meshes");
         PutDocuments(m_content.meshes, "{}.mesh", m_content.builtIn);
 
-        const fs::path file = m_folder / "materials.yaml";
-        const std::optional<Value> materials = fs::exists(file) ? LoadYaml(file, m_problems) : std::nullopt;
+        const std::optional<Value> materials = LoadIfPresent("materials.yaml");
         if (!materials) return;
         const auto* members = materials->As<Value::Map>();
         if (members == nullptr)

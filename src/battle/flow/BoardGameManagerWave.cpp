@@ -13,12 +13,6 @@
 #include "player/QuestDataReceiver.h"
 
 namespace hexfront {
-namespace {
-
-/// By a quest's `bgm`.
-constexpr std::array kBattleMusic{"Crimson_Dance", "donthero", "lastwar"};
-
-}  // namespace
 
 // The endless mode repeats its last wave.
 std::string BoardGameManager::WaveEntry() const {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Table.h"
 
 namespace hexfront {
+
+/// By a quest's `bgm`.
+inline constexpr std::array kBattleMusic{"Crimson_Dance", "donthero", "lastwar"};
 
 /// A quest. The id is the row's index; row 0 holds the endless mode's board and waves.
 struct QuestRow {

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "pack/Files.h"
+#include "ShippedContent.h"
 #include "pack/checks/Checks.h"
 #include "pack/checks/tables/TableCheck.h"
-#include "pack/picture/Drawings.h"
 
 namespace hexfront::pack {
 namespace {
@@ -14,26 +13,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kGifts = "giftitems_txt.txt";
-
-/// The game's own tables and gift list, with the names of its pictures and tunes.
-const Content& Shipped() {
-    static const Content shipped = [] {
-        const auto folder = std::filesystem::path(HEXFRONT_SOURCE_DIR) / "content";
-        Content content;
-        Problems problems;
-        for (const auto& file : ListFiles(folder / "tables", ".yaml")) {
-            auto& tables =
-                file.parent_path().filename() == "builtin" ? content.builtInTables : content.tables;
-            tables[file.stem()] = LoadYaml(file, problems).value();
-        }
-        content.serverFiles[kGifts] = {kGifts, ReadSource(folder / "server" / kGifts, problems).value()};
-        for (const Drawing& drawing : CollectDrawings(folder, problems).all)
-            content.sprites.emplace(drawing.place, drawing.name);
-        for (const auto& file : ListFiles(folder / "sound/music")) content.music.insert(file.stem());
-        return content;
-    }();
-    return shipped;
-}
 
 Value::List& Rows(Content& content, const std::string& table) {
     return *(content.tables.contains(table) ? content.tables : content.builtInTables)
@@ -46,12 +25,6 @@ void Edit(Value& row, const std::string& yaml) {
     Problems problems;
     const Value fields = ParseYaml("{" + yaml + "}", "edit.yaml", problems).value();
     for (const auto& [key, value] : *fields.As<Value::Map>()) row.Set(key, value);
-}
-
-std::vector<std::string> Lines(const Problems& problems) {
-    std::vector<std::string> lines;
-    for (const Problem& problem : problems) lines.push_back(problem.ToString());
-    return lines;
 }
 
 std::vector<std::string> Check(const Content& content) {
@@ -120,6 +93,7 @@ TEST(TableCheck, NamesTheFileLineAndReasonOfAMistake) {
         {"quests", 3, "Waves: ['101', '', '101']", "follows an empty wave"},
         {"quests", 3, "Waves: ['101,']", "no enemy"},
         {"quests", 3, "Waves: ['99']", "no enemy \"99\""},
+        {"quests", 3, "bgm: 3", "no battle music 3"},
         {"quests", 3, "beginTalkId: 0", "seen-flag"},
         {"quests", 3, "TriggerId: 4", "never be unlocked"},
         {"quests", 3, "IsLock: true", "never be unlocked", "quests.yaml:"},
@@ -167,10 +141,9 @@ TEST(TableCheck, RefusesMoreRowsThanASaveOrAWidgetHolds) {
         const char* counted;
         const char* reason;
     } cases[]{
-        {"itemparam", "id", "holds ids below 256"},
-        {"unitskin", "id", "holds ids below 128"},
-        {"shopitem", "id", "only 12 offers"},
-        {"questrewards", "Index", "shows 5 rewards"},
+        {"itemparam", "id", "holds ids below 256"},     {"unitskin", "id", "holds ids below 128"},
+        {"shopitem", "id", "only 12 offers"},           {"questrewards", "Index", "shows 5 rewards"},
+        {"questrewards", "MaxValue", "shows 12 items"},
     };
     for (const auto& c : cases) {
         Content content = Shipped();
@@ -181,6 +154,27 @@ TEST(TableCheck, RefusesMoreRowsThanASaveOrAWidgetHolds) {
             rows.push_back(std::move(copy));
         }
         EXPECT_THAT(Check(content), testing::Contains(HasSubstr(c.reason))) << c.table;
+    }
+}
+
+TEST(TableCheck, CountsTheRoomForRewardsInTheTemplates) {
+    const struct {
+        const char* name;
+        const char* shrunk;
+        const char* reason;
+    } cases[]{
+        {"QuestNode", "QuestNodeScript: {rewardButtons: [A, B]}", "a quest's row shows 2 rewards"},
+        {"ResultView", "children: [{QuestRewardItemButton: }]", "a quest's row shows 1 rewards"},
+        {"RewardListView2", "children: [{ItemButtonScript: }]", "a slot's dialog shows 1 items"},
+        {"SkipBattleWindow", "SkipResultWindow: {items: [A, B]}", "a sweep's result shows 2 kinds"},
+        {"MissionList", "MissionNodeScript: {itemButtons: [A]}", "shows 1 to 1 rewards"},
+        {"GiftBox", "GiftBoxNodeScript: {itemButtons: [A, B]}", "a gift's row shows 2 rewards"},
+        {"RewardListView", "children: [{ItemButtonScript: }]", "a gift's row shows 1 rewards"},
+    };
+    for (const auto& c : cases) {
+        Content content = Shipped();
+        Edit(content.templates.at(c.name), c.shrunk);
+        EXPECT_THAT(Check(content), testing::Contains(HasSubstr(c.reason))) << c.name;
     }
 }
 
@@ -200,8 +194,9 @@ TEST(TableCheck, RefusesAGiftThatCouldNotBeTaken) {
 
 TEST(TableCheck, AsksForTheTemplatesAndTextsThatAreMissingOnly) {
     Content content = Shipped();
-    content.templates["Title"];
-    content.texts["Tutorial_1.csv"];
+    content.templates.erase("Home");
+    content.scenes.erase("Battle");
+    content.texts = {{"Tutorial_1.csv", {}}};
     Problems problems;
     const Tables tables(content, problems);
     CheckTableScreens(tables, content);

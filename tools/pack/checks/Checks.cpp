@@ -11,6 +11,7 @@ void CheckContent(const Content& content, Problems& problems) {
     const std::size_t known = problems.size();
     CheckTables(content, problems);
     if (problems.size() == known) CheckStory(content, problems);
+    CheckNames(content, problems);
     CheckAssets(content, problems);
 }
 

@@ -13,6 +13,9 @@ void CheckTables(const Content& content, Problems& problems);
 /// Looks for the talk scripts and the characters' lines, and at what they say. The tables must be sound.
 void CheckStory(const Content& content, Problems& problems);
 
+/// Looks for what the code asks for by name, and for what templates name without loading it at once.
+void CheckNames(const Content& content, Problems& problems);
+
 /// The two checks below, which ask only what the engine needs and so suit any content, however little.
 void CheckAssets(const Content& content, Problems& problems);
 

@@ -16,8 +16,6 @@ enum class Goods { Item = reward_type::kItem, Parts = reward_type::kUnitParts, L
 constexpr const char* kGiftFile = "giftitems_txt.txt";
 constexpr int kResetShopSlots = std::tuple_size_v<SaveData::BuyCounts>;
 constexpr int kPanelRings = 3;
-constexpr std::size_t kMissionRewardButtons = 3;
-constexpr std::size_t kGiftRewardButtons = 5;
 constexpr std::array kCountedActions{
     counter::kQuestRuns,     counter::kUnitBuildUps,   counter::kPurchases,      counter::kSalvageDraws,
     counter::kDailyMissions, counter::kWeeklyMissions, counter::kMonthlyMissions};
@@ -56,8 +54,8 @@ public:
 
     void AddMission(const SourceRow<MissionRow>& mission) {
         const std::size_t count = mission.RewardIDs.size();
-        mission.Require(count >= 1 && count <= kMissionRewardButtons, "RewardIDs",
-                        "a mission's row shows 1 to {} rewards", kMissionRewardButtons);
+        mission.Require(count >= 1 && count <= m_tables.room.missionRewards, "RewardIDs",
+                        "a mission's row shows 1 to {} rewards", m_tables.room.missionRewards);
         if (!mission.Require(mission.RewardTypes.size() == count && mission.RewardValues.size() == count,
                              "RewardIDs", "needs a type and a value for each"))
             return;
@@ -70,8 +68,8 @@ public:
     }
 
     void AddGift(const SourceRow<GiftItemData>& gift) {
-        gift.Require(gift.Items.size() <= kGiftRewardButtons, "Items", "a gift's row shows {} rewards",
-                     kGiftRewardButtons);
+        gift.Require(gift.Items.size() <= m_tables.room.giftRewards, "Items", "a gift's row shows {} rewards",
+                     m_tables.room.giftRewards);
         for (const RewardItemData& reward : gift.Items) {
             EarnReward(gift, "Items", reward.rewardtype, reward.itemid, reward.minvalue);
             gift.Require(reward.maxvalue == reward.minvalue, "Items",

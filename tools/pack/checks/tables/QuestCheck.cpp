@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/Bounded.h"
 #include "data/Ids.h"
 #include "engine/core/DateTime.h"
 #include "pack/checks/tables/BoardCheck.h"
@@ -13,9 +14,6 @@ namespace {
 using Quest = SourceRow<QuestRow>;
 using Reward = SourceRow<QuestRewardRow>;
 
-/// The chips of a quest's row, and the buttons of a sweep's result.
-constexpr std::size_t kRewardChips = 5;
-constexpr std::size_t kSweepResultItems = 10;
 constexpr int kRarestSlot = 4;
 
 constexpr int kLastTutorialQuest = 2;
@@ -109,19 +107,23 @@ std::vector<const Reward*> RewardsOf(const Tables& tables, int questId) {
 }
 
 void CheckSlots(const Tables& tables, const Quest& quest) {
+    const RewardRoom& room = tables.room;
     std::map<int, const Reward*> slots;
+    std::map<int, std::size_t> rowsOfSlot;
     std::set<int> sweptItems;
     for (const Reward* reward : RewardsOf(tables, quest.id)) {
         const auto [slot, isNew] = slots.emplace(reward->Index, reward);
         const Reward& first = *slot->second;
-        reward->Require(!isNew || slots.size() <= kRewardChips, "Index",
-                        "a quest's row shows {} rewards, row 0 among them", kRewardChips);
+        reward->Require(!isNew || slots.size() <= room.questSlots, "Index",
+                        "a quest's row shows {} rewards, row 0 among them", room.questSlots);
+        reward->Require(++rowsOfSlot[reward->Index] <= room.slotItems, "Index",
+                        "a slot's dialog shows {} items", room.slotItems);
         reward->Require(first.QuestID == reward->QuestID, "Index", "{} is row 0's", reward->Index);
         reward->Require(first.Rarity == reward->Rarity && first.IsFirstClear == reward->IsFirstClear,
                         "Rarity", "a slot's rows must agree on it and on IsFirstClear");
         if (!reward->IsFirstClear && sweptItems.insert(reward->ItemId).second) {
-            reward->Require(sweptItems.size() <= kSweepResultItems, "ItemId",
-                            "a sweep's result shows {} kinds of item", kSweepResultItems);
+            reward->Require(sweptItems.size() <= room.sweptItems, "ItemId",
+                            "a sweep's result shows {} kinds of item", room.sweptItems);
         }
     }
 }
@@ -161,6 +163,8 @@ void CheckQuests(const Tables& tables) {
     for (const Quest& quest : tables.quests) {
         const bool isTutorial = quest.id > 0 && quest.id <= kLastTutorialQuest;
         CheckBoardAndWaves(tables, quest);
+        quest.Require(ElementAt(kBattleMusic, quest.bgm) != nullptr, "bgm", "there is no battle music {}",
+                      quest.bgm);
         CheckTalk(tables, quest, "beginTalkId", quest.beginTalkId, isTutorial);
         CheckTalk(tables, quest, "endTalkId", quest.endTalkId, isTutorial);
         if (quest.id == 0 || quest.IsLock) continue;

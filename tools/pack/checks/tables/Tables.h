@@ -26,6 +26,7 @@
 #include "data/tables/Entity_UnitSkin.h"
 #include "data/tables/Entity_UnitWeapon.h"
 #include "pack/Content.h"
+#include "pack/checks/tables/RewardRoom.h"
 #include "pack/checks/tables/SourceTable.h"
 
 namespace hexfront::pack {
@@ -78,6 +79,8 @@ public:
     const SourceTable<RougeLikeCardRow> cards{BuiltIn("rougelikecard"), m_problems};
     const SourceTable<RougeLikeItemRow> finds{BuiltIn("rougelikeitem"), m_problems};
     const SourceTable<RougeLikeNodeRow> nodes{BuiltIn("rougelikenode"), m_problems};
+
+    const RewardRoom room{m_content};
 };
 
 }  // namespace hexfront::pack
