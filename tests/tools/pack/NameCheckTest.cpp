@@ -115,11 +115,13 @@ TEST(NameCheck, ListsEveryNameThatTheCodeAsksFor) {
             ExpectListed(loader.kind, literal.text + loader.suffix, literal);
             kindsSeen.insert(loader.kind);
         }
-        // Names also wait in tables. Those of sounds and pictures are told from other texts by the content.
+        // Names also wait in tables, where they are told from other texts by what the content holds.
         if (literal.before.ends_with('(')) continue;
         const Content& content = Shipped();
         if (content.music.contains(literal.text)) ExpectListed("music", literal.text, literal);
         if (content.effects.contains(literal.text)) ExpectListed("effect", literal.text, literal);
+        if (literal.before.ends_with('{') && content.templates.contains(literal.text))
+            ExpectListed("template", literal.text, literal);
         if (content.HasSprite(Drawing::Place::UiAtlas, literal.text))
             ExpectListed("sprite", literal.text, literal);
         if (content.HasSprite(Drawing::Place::Picture, literal.text))

@@ -15,6 +15,7 @@ void CheckTables(const Content& content, Problems& problems) {
     CheckQuests(tables);
     CheckEconomy(tables, content, problems);
     CheckTableArt(tables, content);
+    CheckTableScreens(tables, content);
 }
 
 void CheckStory(const Content& content, Problems& problems) {
