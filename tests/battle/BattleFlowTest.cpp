@@ -85,7 +85,7 @@ TEST_F(BattleFlow, AfterALossAResetRestoresTheWaveAndTheSkillButtons) {
 
     m_driver->Drag(PointOf(Bench(0)), PointOf(Map().GetRandomFreeNode(false)));
     Drive("tap MainSkill0");
-    EXPECT_TRUE(drive::IsTextVisible(Service().LoadUnit(1)->GetUnitParam()->SkillName));
+    EXPECT_FALSE(Roster().GetAllyList().front()->GetStatus().statusEffectList.empty());
 }
 
 TEST_F(BattleFlow, AutoRestartsALostWaveUnlessItIsSwitchedOff) {

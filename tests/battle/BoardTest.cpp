@@ -178,6 +178,7 @@ TEST_F(Board, EveryCellCanBeTappedAtAnyWindowShape) {
                 const std::optional<Vec2> point = drive::PointOfObject(fmt::format("Cell{}_{}", x, y));
                 ASSERT_TRUE(point) << x << ',' << y << " at " << size.x;
                 m_driver->TapAt(*point);
+                ASSERT_TRUE(IsShown("Cursor")) << x << ',' << y << " at " << size.x;
                 const Vec2 cursor = Object::Find("Cursor")->WorldPosition();
                 EXPECT_EQ(MapPos::ToMapPos(cursor, 1), Vec2i(x, y)) << "at " << size.x;
             }

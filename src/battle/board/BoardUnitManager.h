@@ -74,7 +74,7 @@ private:
     // ---- Touches (BoardUnitManagerTouch.cpp)
     void UpdateTouch();
     void Press();
-    Unit AllyStandingUnderPointer() const;
+    Unit AllyStandingUnderPointer(bool isOverCell) const;
     std::optional<RaycastHit> UnderPointer(std::string_view layer) const;
     void Drag();
     bool MayDrop(Vec2i target) const;

@@ -42,7 +42,7 @@ void BoardUnitManager::Press() {
     }
 
     if (!unit) {
-        unit = AllyStandingUnderPointer();
+        unit = AllyStandingUnderPointer(static_cast<bool>(node));
         if (unit)
             m_grip = m_camera->WorldToScreen(unit->GetObject().WorldPosition()) - Input::PointerPosition();
     }
@@ -54,10 +54,12 @@ void BoardUnitManager::Press() {
     }
 }
 
-// Players reach for her face, which is seen over the cells behind her own.
-BoardUnitManager::Unit BoardUnitManager::AllyStandingUnderPointer() const {
+// Players reach for her face, which is seen over the cells behind her own. A rider stands between
+// their middles, but a plane would cover one, so there the cell comes first.
+BoardUnitManager::Unit BoardUnitManager::AllyStandingUnderPointer(bool isOverCell) const {
     constexpr Rect kFigure{{-32, 0}, {32, 100}};
     for (const Unit& unit : GetAllyList()) {
+        if (isOverCell && unit->IsFlying()) continue;
         const Vec2 foot = m_camera->WorldToScreen(unit->GetBodyPosition());
         if (kFigure.Contains(Canvas::FromScreen(Input::PointerPosition() - foot))) return unit;
     }

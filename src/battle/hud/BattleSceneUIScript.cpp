@@ -67,17 +67,18 @@ void BattleSceneUIScript::UpdateStatusPos(Unit unit, Ref<UnitUIScript> bar) cons
 // Scattered a little, so that the numbers of a volley can be told apart.
 Ref<DamageEffect> BattleSceneUIScript::CreateNumber(Unit unit) const {
     constexpr float kScatter = 0.3F;
+    if (!m_numberRectT->IsShown()) return nullptr;
     const Vec3 scatter{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0};
     const Vec3 point = ToCanvas(unit->GetBodyPosition() + scatter);
     return m_damageEffectPrefab->InstantiateAt(point, m_numberRectT)->Get<DamageEffect>();
 }
 
 void BattleSceneUIScript::Damage(Unit unit, int damage) const {
-    CreateNumber(unit)->Begin(damage, unit->GetStatus().IsAlly);
+    if (const Ref<DamageEffect> number = CreateNumber(unit)) number->Begin(damage, unit->GetStatus().IsAlly);
 }
 
 void BattleSceneUIScript::Miss(Unit unit) const {
-    CreateNumber(unit)->Miss();
+    if (const Ref<DamageEffect> number = CreateNumber(unit)) number->Miss();
 }
 
 void BattleSceneUIScript::ShowRestart() const {

@@ -85,6 +85,7 @@ private:
 
     /// Where on the canvas a point of the board is seen.
     static Vec3 ToCanvas(Vec3 point);
+    /// Empty for a shell that lands after the overlay has made way for the result.
     Ref<DamageEffect> CreateNumber(Unit unit) const;
 
     Task GearCor();
