@@ -109,9 +109,11 @@ void SDAnimScript::SetMode(bool isSurprised) {
 void SDAnimScript::SetBack(bool isBack) {
     if (isBack == m_isBack) return;
     m_isBack = isBack;
-    // From behind the pieces overlap the other way round, and her hair hides her face.
+    // From behind the pieces overlap the other way round, and her hair hides her face. Only the legs, at 0,
+    // stay under all the rest.
+    constexpr int kBeyondLastOrder = 100;
     for (const Ref<SpriteRenderer>& piece : m_t5->GetAllInChildren<SpriteRenderer>()) {
-        piece->SetSortingOrder(-piece->SortingOrder());
+        if (piece->SortingOrder() > 0) piece->SetSortingOrder(kBeyondLastOrder - piece->SortingOrder());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/hud/UnitUIScript.h"
 
 #include "assets/StreamingAssetManager.h"
+#include "battle/unit/BoardGameUnitScript.h"
 #include "data/Bounded.h"
 
 namespace hexfront {
@@ -20,6 +21,7 @@ void UnitUIScript::Describe(Fields<UnitUIScript>& fields) {
         .Add("spImage", &UnitUIScript::m_spImage)
         .Add("allyLook", &UnitUIScript::m_allyLook)
         .Add("enemyLook", &UnitUIScript::m_enemyLook)
+        .Add("rivalLook", &UnitUIScript::m_rivalLook)
         .Add("bossLook", &UnitUIScript::m_bossLook)
         .Add("headObj", &UnitUIScript::m_headObj)
         .Add("objectLook", &UnitUIScript::m_objectLook)
@@ -49,7 +51,8 @@ UnitUIScript::EffectIcons UnitUIScript::IconsOf(const UnitStatus& status) {
 const UnitUIScript::Look& UnitUIScript::LookOf(const UnitStatus& status) const {
     if (status.IsObject) return m_objectLook;
     if (status.IsBoss()) return m_bossLook;
-    return status.IsAlly ? m_allyLook : m_enemyLook;
+    if (status.IsAlly) return m_allyLook;
+    return BoardGameUnitScript::IsFigure(status) ? m_rivalLook : m_enemyLook;
 }
 
 void UnitUIScript::SetStatus(const UnitStatus& status) {

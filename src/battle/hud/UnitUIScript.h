@@ -60,6 +60,7 @@ private:
     Ref<Object> m_headObj;
     Look m_allyLook;
     Look m_enemyLook;
+    Look m_rivalLook;
     Look m_bossLook;
     Look m_objectLook;
     std::vector<Ref<Image>> m_statusEffectImages;

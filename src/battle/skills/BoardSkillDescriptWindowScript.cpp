@@ -25,7 +25,8 @@ void BoardSkillDescriptWindowScript::Describe(Fields<BoardSkillDescriptWindowScr
     fields.Add("nameText", &BoardSkillDescriptWindowScript::m_nameText)
         .Add("descriptText", &BoardSkillDescriptWindowScript::m_descriptText)
         .Add("button", &BoardSkillDescriptWindowScript::m_button)
-        .Add("alertText", &BoardSkillDescriptWindowScript::m_alertText);
+        .Add("alertText", &BoardSkillDescriptWindowScript::m_alertText)
+        .Method("Hide", &BoardSkillDescriptWindowScript::Hide);
 }
 
 void BoardSkillDescriptWindowScript::SetData(const BoardGameUnitScript& unit, const SkillRow& param,

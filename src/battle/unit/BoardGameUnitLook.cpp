@@ -5,7 +5,7 @@
 #include "battle/figure/SDAnimScript.h"
 #include "battle/hud/UnitUIScript.h"
 #include "battle/unit/BoardGameUnitScript.h"
-#include "data/tables/Entity_UnitParam.h"
+#include "data/LocalDBAccesser.h"
 #include "engine/world/ParticleSystem.h"
 #include "framework/CoroutineManager.h"
 #include "framework/sound/SeManager.h"
@@ -15,14 +15,17 @@ namespace {
 
 constexpr int kIdleFrames = 4;
 constexpr int kDirectionFrames = 6;
-/// Low enough that a plane is still seen over its own cell, which is what a tap has to hit.
-constexpr float kPlaneAltitude = 0.75F;
 
 Vec3 Up(float height) {
     return {0, 0, -height};
 }
 
 }  // namespace
+
+bool BoardGameUnitScript::IsFigure(const UnitStatus& status) {
+    const UnitRow* row = status.IsAlly ? LocalDBAccesser::GetInstance()->GetUnitParam(status.id) : nullptr;
+    return status.DataName.find("en_") == std::string::npos && (row == nullptr || !row->Enable);
+}
 
 void BoardGameUnitScript::DressAsObstacle() {
     const Ref<MapManager> map = MapManager::GetInstance();
@@ -40,9 +43,7 @@ void BoardGameUnitScript::DressAsFighter() {
 
     const Ref<StreamingAssetManager> assets = StreamingAssetManager::GetInstance();
     const std::string& name = m_status.DataName;
-    const UnitRow* row = GetUnitRow();
-    const bool hasFrames = name.find("en_") != std::string::npos || (row != nullptr && row->Enable);
-    if (!hasFrames) {
+    if (IsFigure(m_status)) {
         m_sd = m_figurePrefab->Instantiate(m_base)->GetInChildren<SDAnimScript>();
         m_sd->SetData(name);
     } else if (isAlly()) {
@@ -141,11 +142,12 @@ Task BoardGameUnitScript::_FallCor2() {
     m_base->SetLocalPosition(Up(kHeight));
     const Ref<Object> dust = m_particlePrefab->Instantiate(m_base);
     dust->DestroyAfter(kDustSeconds);
-    co_await UnitTween(kSeconds, [this](float /*progress*/) {
-        m_base->SetLocalPosition(m_base->LocalPosition() * kLeftAfterFrame);
+    // It also sinks frame by frame, and so comes into view while a talk holds the battle's time.
+    co_await UnitTween(kSeconds, [this, height = kHeight](float progress) mutable {
+        height *= kLeftAfterFrame;
+        m_base->SetLocalPosition(Up(height * (1 - progress * progress)));
     });
 
-    m_base->SetLocalPosition(Vec3(0));
     if (dust) dust->Get<ParticleSystem>()->SetEmissionRate(0);
     SeManager::GetInstance()->PlayOnGround();
     co_await _BoundCor2();
@@ -166,7 +168,7 @@ Task BoardGameUnitScript::_FallCor3() {
     constexpr float kSeconds = 2.2F;
     co_await UnitTween(kSeconds, [this](float progress) {
         m_look->SetLocalPosition(Vec3(-kApproach * (1 - progress), 0, 0));
-        m_base->SetLocalPosition(Up(kPlaneAltitude + kDescent * (1 - progress)));
+        m_base->SetLocalPosition(Up(Altitude() + kDescent * (1 - progress)));
     });
     co_await IdlePlaneCor();
 }
@@ -174,9 +176,14 @@ Task BoardGameUnitScript::_FallCor3() {
 Task BoardGameUnitScript::IdlePlaneCor() {
     constexpr float kSway = 0.1F;
     for (float elapsed = 0;; elapsed += Time::Delta()) {
-        m_base->SetLocalPosition(Up(kPlaneAltitude - kSway * std::sin(elapsed)));
+        m_base->SetLocalPosition(Up(Altitude() - kSway * std::sin(elapsed)));
         co_await NextFrame();
     }
+}
+
+// A tap has to hit the cell, so a plane keeps low over it, and lower still where it waits to be picked up.
+float BoardGameUnitScript::Altitude() const {
+    return IsBench() ? 0.15F : 0.65F;
 }
 
 Task BoardGameUnitScript::_OnGroundEffectCor2() {
@@ -193,6 +200,10 @@ Task BoardGameUnitScript::_OnGroundEffectCor2() {
         ring->Get<SpriteRenderer>()->SetColor(kBlack.WithAlpha(1 - progress));
         return true;
     });
+}
+
+void BoardGameUnitScript::BeginUpStatusEffect() const {
+    m_skillFlashPrefab->InstantiateAt(GetBodyPosition())->DestroyAfter(kExplosionSeconds);
 }
 
 void BoardGameUnitScript::Explode(Vec3 point) const {

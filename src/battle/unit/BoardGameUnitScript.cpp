@@ -29,6 +29,7 @@ void BoardGameUnitScript::Describe(Fields<BoardGameUnitScript>& fields) {
         .Add("spgExplodeParticlePrefab", &Self::m_spgExplodeParticlePrefab)
         .Add("spgExplodeParticePrefab", &Self::m_spgExplodeParticePrefab)
         .Add("groundHitEffectPrefab", &Self::m_groundHitEffectPrefab)
+        .Add("skillFlashPrefab", &Self::m_skillFlashPrefab)
         .Add("figurePrefab", &Self::m_figurePrefab)
         .Add("look", &Self::m_look)
         .Add("shadowObj", &Self::m_shadowObj)

@@ -78,6 +78,10 @@ public:
 
     // ---- Its look (BoardGameUnitLook.cpp)
 
+    /// Whether such a unit is a jointed figure. The machines and the player's own units are drawn from
+    /// frames.
+    static bool IsFigure(const UnitStatus& status);
+
     void Show();
     void Hide();
     /// Takes its bar away for good. A boss's limb never has one.
@@ -139,7 +143,7 @@ public:
 
     void BeginSkillEffect(const SkillRow& skill) override;
     void PlaySkillEffect() override { Run(_OnGroundEffectCor2()); }
-    void BeginUpStatusEffect() const { Explode(GetObject().LocalPosition()); }
+    void BeginUpStatusEffect() const;
     void BeginDownStatusEffect() const { BeginUpStatusEffect(); }
     void Explode(Vec3 point) const;
 
@@ -185,6 +189,7 @@ private:
     Task _BoundCor2();
     Task _FallCor3();
     Task IdlePlaneCor();
+    float Altitude() const;
     Task _OnGroundEffectCor2();
 
     void _UpdateFire();
@@ -229,6 +234,7 @@ private:
     TemplatePtr m_spgExplodeParticlePrefab;
     TemplatePtr m_spgExplodeParticePrefab;
     TemplatePtr m_groundHitEffectPrefab;
+    TemplatePtr m_skillFlashPrefab;
     TemplatePtr m_figurePrefab;
     Ref<Object> m_look;
     Ref<Object> m_shadowObj;
