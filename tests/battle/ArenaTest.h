@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/Sortie.h"
 #include "battle/board/BoardUnitManager.h"
 #include "battle/flow/BoardGameManager.h"
 #include "battle/unit/BoardGameUnitScript.h"
 #include "data/LocalDBAccesser.h"
 #include "data/UnitName.h"
-#include "player/QuestDataReceiver.h"
+#include "framework/screens/SceneLoader.h"
 #include "support/GameTest.h"
 
 namespace hexfront {
@@ -25,10 +26,11 @@ protected:
     static MapManager& Map() { return *MapManager::GetInstance(); }
 
     void SetUp() override {
-        QuestDataReceiver::IsRougeLike = true;
-        QuestDataReceiver::PlatoonUnitDatum = {};
-        Boot("Battle");
-        Drive("wait 6");
+        constexpr int kEndless = 0;
+        Boot("ItemList");
+        ArrangeSortie(kEndless, PlatoonData::Of({}));
+        SceneLoader::LoadScene(SceneLoader::Scene::Battle);
+        Drive("until object PlacementHint\nwait 1");
         ClearBoard();
     }
 
