@@ -192,6 +192,7 @@ Task BoardGameUnitScript::_OnGroundEffectCor2() {
     constexpr float kFirstScale = 0.1F;
     constexpr float kLastScale = 1.5F;
 
+    Log::Info("effect start");
     const Ref<Object> ring = m_onGroundEffectPrefab->InstantiateAt(GetObject().WorldPosition());
     ring->DestroyAfter(kLifeSeconds);
     co_await UnitTween(kGrowSeconds, [=](float progress) {
