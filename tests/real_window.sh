@@ -22,6 +22,13 @@ open_game() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game | head -n 1)
 }
 
+close_game() {
+    kill "$game"
+    wait "$game" || true
+    game=
+    if grep -E '^(error|exception):' "$work/log"; then exit 1; fi
+}
+
 # Clicks at "X Y" until the log holds the text, since nothing else tells when a button has appeared.
 click_until() {
     for _ in {1..240}; do
@@ -36,4 +43,13 @@ click_until() {
 open_game --scene Gallery
 click_until "$(place_of RightButton 'until text ダウンロード')" "StandImage = "
 click_until "$(place_of CountButton accept --scene Gallery)" "gallery click 2"
-! grep -E '^(error|exception):' "$work/log"
+close_game
+
+# A new player, in the same data folder, skips the tutorial and comes home.
+title='accept\ntap StartButton'
+open_game
+click_until "$(place_of StartButton accept)" "onNull"
+click_until "$(place_of AgreeButton "$title\nuntil object AgreeButton")" "NameWriteWindow"
+click_until "$(place_of EnterButton "$title\ntap AgreeButton\nuntil object EnterButton")" "YesNoWindow"
+click_until "$(place_of r "$title\ntap AgreeButton\ntap EnterButton\nuntil object r")" "UpdateTimeCor"
+close_game
