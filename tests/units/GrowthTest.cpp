@@ -8,6 +8,7 @@
 #include "data/ItemUtil.h"
 #include "data/LocalDBAccesser.h"
 #include "data/UnitStatus.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "framework/screens/SceneLoader.h"
 #include "player/ConnectionManager.h"
@@ -314,6 +315,35 @@ TEST_F(Growth, TheFreeViewEndsOnTheUnitThatItSteppedTo) {
     EXPECT_EQ(TextOf("UnitLevel"), "Lv1");
     EXPECT_EQ(ColorOf("Star2"), kWhite);
     Drive("tap-event BackScene\nuntil screen UnitList");
+}
+
+using GrowthFromHome = GameTest;
+
+TEST_F(GrowthFromHome, IsZoomedOnlyInTheFreeViewAndIsStoredByGoingHome) {
+    const auto scale = [] { return Object::Find("Stand")->LocalScale().x; };
+    const auto turnTheWheel = [this] {
+        Input::Get().Push(WheelEvent{{0, 3}});
+        Drive("wait 0.2");
+    };
+    BootToHome();
+    ConnectionManager::s_instance->SetItemValue(item::kExpSmall, 1);
+    Drive("tap UnitListButton\nuntil screen UnitList\ntap-event UnitStick 0\ntap ExpItem0\nwait 0.5");
+
+    const float normal = scale();
+    turnTheWheel();
+    EXPECT_EQ(scale(), normal);
+    Drive("tap ViewButton");
+    turnTheWheel();
+    EXPECT_GT(scale(), normal);
+    Drive("tap-event BackScene\nwait 0.5");
+    EXPECT_EQ(scale(), normal);
+
+    const int exp = ConnectionManager::s_instance->LoadUnit(1)->exp;
+    Drive("tap SkinButton\ntap-event HomeScene\nuntil screen Home\nwait 1");
+    EXPECT_FALSE(Object::Find("SkinView"));
+    Relogin();
+    EXPECT_GE(exp, 500);
+    EXPECT_EQ(ConnectionManager::s_instance->LoadUnit(1)->exp, exp);
 }
 
 TEST_F(Growth, TheLibraryKeepsAnUnownedUnitSecret) {
