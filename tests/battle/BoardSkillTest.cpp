@@ -60,6 +60,27 @@ TEST_F(BoardSkills, OneIsAimedUsedAndRefusedUntilTheNextWave) {
     EXPECT_FALSE(drive::PointOfObject("UseSkillButton"));
 }
 
+TEST_F(BoardSkills, OneThatCostsTooMuchIsRefusedAndAPassiveOneGoesOffByItself) {
+    const Unit ally = Ally(maus, {4, 1});
+    Enemy(kMedium, {4, 6});
+    const_cast<SkillRow&>(SkillOf(ally, 0)).Cost = ally->GetStatus().Fuel + 1;
+    Open(ally, 0);
+    EXPECT_TRUE(drive::IsTextVisible("・スキル使用に必要なFuelが足りません"));
+    EXPECT_FALSE(drive::PointOfObject("UseSkillButton"));
+
+    const SkillRow& passive = SkillOf(ally, 1);
+    Open(ally, 1);
+    EXPECT_FALSE(drive::IsTextVisible("使用する"));
+
+    Battle().HideAllStatus();
+    Battle().GameBegin();
+    Drive("until object WhiteImage");
+    EXPECT_TRUE(drive::IsTextVisible(passive.SkillName));
+    EXPECT_GT(ally->GetStatus().GetAtk(), 1000);
+    Drive("wait 2");
+    EXPECT_FALSE(Object::Find("WhiteImage"));
+}
+
 TEST_F(BoardSkills, EverySkillOfAChainTakesEffect) {
     const Unit ally = Ally(xm551sheridan, {4, 1});
     const Unit enemy = Enemy(kMedium, {4, 6});

@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "battle/figure/SDAnimScript.h"
 
 namespace hexfront {
 namespace {
@@ -59,6 +60,19 @@ TEST_F(BoardUnits, ShellsAndShadowsGoWithTheirUnit) {
         EXPECT_FALSE(Object::Find("Shell") || Object::Find("FigureShadow")) << isReset;
         Drive("wait 1");
         EXPECT_TRUE(isReset || FireTaken(ally) == 0);
+    }
+}
+
+TEST_F(BoardUnits, AFigureTurnsTowardWhatSheShootsAt) {
+    const Unit rival = Enemy(kRival, {4, 2});
+    const Ref<Object> figure = Object::Find("Figure");
+    const Ref<Object> tail = Object::Find("tail");
+    for (const Vec2i cell : {Vec2i(2, 0), Vec2i(6, 0), Vec2i(2, 4), Vec2i(6, 4)}) {
+        SCOPED_TRACE(fmt::format("{} {}", cell.x, cell.y));
+        rival->Fire(Ally(pzivh, cell), 100);
+        Drive("wait 0.1");
+        EXPECT_EQ(figure->Get<SDAnimScript>()->IsBack(), cell.y > 2);
+        EXPECT_EQ(tail->WorldPosition().x > figure->WorldPosition().x, cell.x < 4);
     }
 }
 
