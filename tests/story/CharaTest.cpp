@@ -63,6 +63,16 @@ TEST_F(CharaTest, TheWindowWaitsForATapThenGivesTheHeaderBackAndStopsSnowing) {
     EXPECT_EQ(snow->ChildCount(), 1);
 }
 
+TEST_F(CharaTest, TheNameAndTheSheetAreTypedEachAtItsOwnPace) {
+    Window().Run(Window().ShowCor(Look(22), "ねずみ様", "やあ"));
+    Drive("until text やあ");
+    Window().Run(Window().DescriptCor("0123456789abcdef"));
+    Drive("wait 0.5");
+    EXPECT_EQ(Object::Find("GetName")->Get<Text>()->GetText(), "ねず");
+    EXPECT_TRUE(drive::IsTextVisible("0123456"));
+    EXPECT_FALSE(drive::IsTextVisible("9a"));
+}
+
 TEST_F(CharaTest, AMissingPictureDoesNotHoldTheWindow) {
     UnitSkinRow look = Look(1);
     look.DataName = "nobody";

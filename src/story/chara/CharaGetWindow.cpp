@@ -1,5 +1,6 @@
 #include "story/chara/CharaGetWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/Ids.h"
@@ -32,6 +33,14 @@ T FirstOf(const std::vector<T>& list) {
 
 bool IsTapped() {
     return Input::WasPressed();
+}
+
+Task TypeCor(Ref<Text> label, std::string text, float secondsEach) {
+    label->SetText("");
+    for (int count = 1; count <= CharacterCount(text); ++count) {
+        label->SetText(FirstCharacters(text, count));
+        co_await Seconds(secondsEach);
+    }
 }
 
 }  // namespace
@@ -139,11 +148,13 @@ bool CharaGetWindow::IsEnd() const {
 
 Task CharaGetWindow::NameCor(std::string text) {
     constexpr float kSeconds = 1.3F;
-    const int length = CharacterCount(text);
-    for (int count = 1; count <= length; ++count) {
-        m_nameText->SetText(FirstCharacters(text, count));
-        co_await Seconds(kSeconds / static_cast<float>(length));
-    }
+    const auto length = static_cast<float>(std::max(CharacterCount(text), 1));
+    return TypeCor(m_nameText, std::move(text), kSeconds / length);
+}
+
+Task CharaGetWindow::DescriptCor(std::string text) {
+    constexpr float kSecondsEach = 0.06F;
+    return TypeCor(m_descriptText, std::move(text), kSecondsEach);
 }
 
 Task CharaGetWindow::HexEffectCor() {

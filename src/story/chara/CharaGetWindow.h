@@ -25,6 +25,9 @@ public:
     void SetData(std::optional<GachaResultData> rewards);
     bool IsEnd() const;
 
+    /// Types the sheet out, where `ShowCor` writes it at once.
+    Task DescriptCor(std::string text);
+
     void Hide();
     void OnClickBack();
 

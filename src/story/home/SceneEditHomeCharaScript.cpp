@@ -6,6 +6,7 @@
 #include "framework/sound/SeManager.h"
 #include "player/ConnectionManager.h"
 #include "story/chara/CharaImageScript.h"
+#include "units/roster/StickCharaNodeScript.h"
 #include "units/roster/UnitListScript.h"
 
 namespace hexfront {
@@ -25,6 +26,11 @@ void SceneEditHomeCharaScript::Describe(Fields<SceneEditHomeCharaScript>& fields
 void SceneEditHomeCharaScript::OnClickBack() {
     SeManager::GetInstance()->PlayCancel();
     SceneLoader::LoadScene(SceneLoader::Scene::Profile);
+}
+
+void SceneEditHomeCharaScript::OnUpdateItem(int i, StickCharaNodeScript& obj) {
+    obj.SetData(UnitListScript::GetInstance()->GetUnit(i));
+    obj.SetTrigger(i);
 }
 
 void SceneEditHomeCharaScript::Awake() {

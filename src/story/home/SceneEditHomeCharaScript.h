@@ -8,6 +8,7 @@
 namespace hexfront {
 
 class CharaImageScript;
+class StickCharaNodeScript;
 struct UnitData;
 struct UnitSkinRow;
 
@@ -20,6 +21,8 @@ public:
 
     /// For a template with a back button of its own.
     void OnClickBack();
+    /// Fills a cell, for a template with a list of its own. The shared grid fills its cells itself.
+    static void OnUpdateItem(int i, StickCharaNodeScript& obj);
 
 private:
     void Awake() override;
