@@ -78,9 +78,12 @@ TEST(Shots, TheFirstThingInTheLineTakesTheShell) {
         EXPECT_EQ(TraceShot({1, 2}, target, [&c](Vec2i cell) { return Has(c.stoppers, cell); }), c.hit)
             << c.what;
     }
-    EXPECT_THAT(
-        (std::array{DirectFlightTime(0), DirectFlightTime(3), DirectFlightTime(5), ArcingFlightTime(3)}),
-        testing::ElementsAre(0.1F, 0.2F, 0.3F, 1.F));
+    EXPECT_THAT((std::array{Flight::Direct(0).Seconds(), Flight::Direct(3).Seconds(),
+                            Flight::Direct(5).Seconds(), Flight::Arcing(3).Seconds()}),
+                testing::ElementsAre(0.1F, 0.2F, 0.3F, 1.F));
+    const Flight twoSteps = Flight::Direct(3);
+    EXPECT_THAT((std::array{twoSteps.WayAt(0.4F), twoSteps.WayAt(0.9F), twoSteps.WayAt(1)}),
+                testing::ElementsAre(0, 100.F / 180, 1));
 }
 
 TEST(Sectors, EveryNeighbourLiesInTheSectorThatStepsOntoIt) {

@@ -144,8 +144,9 @@ void BoardGameUnitScript::Flash(const Shot& shot, Vec3 offset) const {
 }
 
 Task BoardGameUnitScript::Jump(Shot shot) const {
-    return UnitTween(DirectFlightTime(shot.length), [shot](float progress) {
-        shot.shell->SetLocalPosition(Lerp(shot.start, shot.goal, progress));
+    const Flight flight = Flight::Direct(shot.length);
+    return UnitTween(flight.Seconds(), [shot, flight](float progress) {
+        shot.shell->SetLocalPosition(Lerp(shot.start, shot.goal, flight.WayAt(progress)));
     });
 }
 
@@ -153,10 +154,12 @@ Task BoardGameUnitScript::Jump2(Shot shot) const {
     constexpr float kBow = 0.2F;
     // Under the tilted camera the bow across the board hardly shows, so the shell also climbs.
     constexpr float kClimb = 1.6F;
-    return UnitTween(ArcingFlightTime(shot.length), [shot](float progress) {
-        const float fromTop = (progress - 0.5F) * (progress - 0.5F);
+    const Flight flight = Flight::Arcing(shot.length);
+    return UnitTween(flight.Seconds(), [shot, flight](float progress) {
+        const float way = flight.WayAt(progress);
+        const float fromTop = (way - 0.5F) * (way - 0.5F);
         const Vec3 arc{0, kBow - fromTop, -kClimb * (1 - 4 * fromTop)};
-        shot.shell->SetLocalPosition(Lerp(shot.start, shot.goal, progress) + arc);
+        shot.shell->SetLocalPosition(Lerp(shot.start, shot.goal, way) + arc);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "data/Bounded.h"
 #include "data/MapPos.h"
@@ -9,9 +10,11 @@
 namespace hexfront {
 namespace {
 
-float InWholeTenths(int milliseconds) {
-    const int tenths = std::max(1, (milliseconds + 99) / 100);
-    return static_cast<float>(tenths) / 10;
+constexpr int kStepMilliseconds = 100;
+
+float StepCount(int milliseconds) {
+    const int steps = (milliseconds + kStepMilliseconds - 1) / kStepMilliseconds;
+    return static_cast<float>(steps);
 }
 
 }  // namespace
@@ -27,12 +30,13 @@ Vec2i TraceShot(Vec2i from, Vec2i target, const std::function<bool(Vec2i)>& stop
     return target;
 }
 
-float DirectFlightTime(int length) {
-    return InWholeTenths(60 * length);
+float Flight::Seconds() const {
+    return StepCount(milliseconds) / 10;
 }
 
-float ArcingFlightTime(int length) {
-    return InWholeTenths(600 + 130 * length);
+float Flight::WayAt(float progress) const {
+    const float steps = std::floor(progress * StepCount(milliseconds));
+    return Clamp01(steps * kStepMilliseconds / static_cast<float>(milliseconds));
 }
 
 int CalcDamage(int atk, float spread, int def, int ignoreArmor) {

@@ -14,9 +14,18 @@ inline constexpr int kPlainFireRate = 100;
 /// not, the line is followed some way beyond it.
 Vec2i TraceShot(Vec2i from, Vec2i target, const std::function<bool(Vec2i)>& stops);
 
-/// The seconds that a shell flies over `length` cells, in whole tenths.
-float DirectFlightTime(int length);
-float ArcingFlightTime(int length);
+/// A shell's flight over some cells. It moves once in each tenth of a second, and lands on the first step
+/// that takes it all the way.
+struct Flight {
+    static Flight Direct(int length) { return {length > 0 ? 60 * length : 40}; }
+    static Flight Arcing(int length) { return {600 + 130 * length}; }
+
+    float Seconds() const;
+    /// How much of its way the shell has come when that share of `Seconds` has passed.
+    float WayAt(float progress) const;
+
+    int milliseconds = 0;
+};
 
 /// What a hit takes from a unit. The attacker ignores `ignoreArmor` per cent of the armour, and a tenth of
 /// the attack always gets through.
