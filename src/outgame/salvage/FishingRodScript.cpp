@@ -70,6 +70,10 @@ void FishingRodScript::Update() {
 
 void FishingRodScript::PullOut(float tremble) {
     constexpr float kDoneSeconds = 3;
+    if (!std::exchange(m_isHit, true)) {
+        m_floatSprite->GetObject().SetParentInPlace(m_threadTransform);
+        LandCatch();
+    }
     if (m_elapsedTime >= kDoneSeconds) {
         GetObject().SetAngle(kRodAngle);
         m_threadTransform->SetActive(false);
@@ -78,10 +82,6 @@ void FishingRodScript::PullOut(float tremble) {
     EaseAngle(*m_threadTransform, tremble - kLineAngle);
     Fade(*m_threadSprite);
     Fade(*m_floatSprite);
-
-    if (std::exchange(m_isHit, true)) return;
-    m_floatSprite->GetObject().SetParentInPlace(m_threadTransform);
-    LandCatch();
 }
 
 void FishingRodScript::LandCatch() {

@@ -5,6 +5,7 @@
 #include "framework/sound/SeManager.h"
 #include "player/ConnectionManager.h"
 #include "story/chara/CharaImageScript.h"
+#include "story/chara/FigurePicture.h"
 #include "units/status/BreakThroughInspectorScript.h"
 #include "units/status/CharacterTypeScript.h"
 #include "units/status/FriendShipDescriptWindowScript.h"
@@ -18,8 +19,6 @@
 
 namespace hexfront {
 namespace {
-
-constexpr float kFigureScale = 1.8F;
 
 void SetAllActive(const std::vector<Ref<Object>>& objects, bool isActive) {
     for (const Ref<Object>& object : objects) object->SetActive(isActive);
@@ -98,10 +97,8 @@ void CharacterStatusViewScript::ShowHeader(int stars) {
     m_charaTypeScript->SetData(row);
     for (int i = 0; const Ref<Image>& star : m_starImages) star->SetColor(i++ < stars ? kWhite : kBlack);
 
-    m_sdImage->SetSprite(StreamingAssetManager::GetInstance()->LoadSprite(row.DataName, SpriteType::Anim));
+    SetFigurePicture(*m_sdImage, StreamingAssetManager::GetInstance()->LoadCharaAnimSprites(row.DataName));
     m_sdImage->SetColor(Tint());
-    if (const SpritePtr& figure = m_sdImage->GetSprite())
-        m_sdImage->GetObject().SetSize(figure->Size() * kFigureScale);
 }
 
 void CharacterStatusViewScript::ResetStandPicture() {

@@ -1,0 +1,145 @@
+#include "data/LocalDBAccesser.h"
+#include "drive/Sight.h"
+#include "framework/screens/SceneLoader.h"
+#include "outgame/adverts/AdvertService.h"
+#include "outgame/shop/ShopItemButtonScript.h"
+#include "outgame/shop/ShopSceneScript.h"
+#include "player/ConnectionManager.h"
+#include "support/GameTest.h"
+#include "units/items/ItemValueViewerListScript.h"
+
+namespace hexfront {
+namespace {
+
+ConnectionManager& Player() {
+    return *ConnectionManager::GetInstance();
+}
+
+ShopItemData FirstOffer(int shopIndex) {
+    return Player().LoadShopData(shopIndex).ShopItemDatum.at(0);
+}
+
+/// The digits that the header's last counter shows.
+std::string DiamondCounter() {
+    const Object& header = ItemValueViewerListScript::GetInstance()->GetObject();
+    const Object& counter = header.GetAllInChildren<ItemValueVIewerScript>().back()->GetObject();
+    std::string digits;
+    for (const Ref<Image>& image : counter.GetAllInChildren<Image>()) {
+        if (image->IsRunning() && image->GetSprite() && image->GetSprite()->Name().starts_with("bitnum_"))
+            digits.insert(digits.begin(), image->GetSprite()->Name().back());
+    }
+    return digits;
+}
+
+class Shop : public GameTest {
+protected:
+    void SetUp() override {
+        BootToHome();
+        Player().SetCheckScenarioFlag(ScenarioFlag::Shop_First);
+    }
+
+    void Enter(const std::string& door) { Drive("tap ShopButton\ntap " + door + "\nwait 0.2"); }
+};
+
+TEST_F(Shop, WhatIsSoldOutComesBackAtFiveOrOnMonday) {
+    const ShopItemData weekly = FirstOffer(shop::kWeekly);
+    const int held = Player().LoadItemValue(weekly.ItemId);
+    Player().SetItemValue(weekly.CostItemId, weekly.CostValue * weekly.LimitValue);
+    Enter("ItemShopButton");
+    Drive(
+        "tap-text 取得\nuntil text を購入しました\nuntil text まいどー。\nuntil text 残り  0/1\ntap "
+        "WeeklyTab");
+    for (int i = 0; i < weekly.LimitValue; ++i) Drive("tap OfferButton\nwait 0.2");
+    EXPECT_EQ(Player().LoadItemValue(weekly.ItemId), held + weekly.LimitValue);
+    EXPECT_EQ(Player().LoadItemValue(weekly.CostItemId), 0);
+    Drive("tap OfferButton\nuntil text 足りてないんだけど―？");
+    EXPECT_EQ(TakeErrors().size(), 1U);
+
+    // The purchases were made on a Wednesday at noon.
+    const struct {
+        int hoursLater;
+        bool isDailySoldOut;
+        bool isWeeklySoldOut;
+    } visits[]{{16, true, true}, {1, false, true}, {95, false, true}, {1, false, false}};
+    for (const auto& visit : visits) {
+        Drive(fmt::format("clock +{}", visit.hoursLater));
+        Relogin();
+        SCOPED_TRACE(m_setup.clock->ToString());
+        Enter("ItemShopButton");
+        EXPECT_EQ(drive::IsTextVisible("売り切れ"), visit.isDailySoldOut);
+        Drive("tap WeeklyTab\nwait 0.2");
+        EXPECT_EQ(drive::IsTextVisible("売り切れ"), visit.isWeeklySoldOut);
+    }
+}
+
+TEST_F(Shop, OnlyAnAdvertWatchedToItsEndPaysAndNoneLeavesTheShopLocked) {
+    const std::string notWatched = "until text 広告が最後まで視聴されませんでした。";
+    const struct {
+        std::optional<AdvertService::Step> failure;
+        std::string script;
+        bool isBeta = false;
+        int purchases = 0;
+    } cases[]{
+        {std::nullopt, "tap l"},
+        {std::nullopt, "until text ベータ版では", true},
+        {std::nullopt, "tap r\ntap AdvertCloseButton\n" + notWatched},
+        {AdvertService::Step::Load, "tap r\n" + notWatched},
+        {AdvertService::Step::Show, "tap r\n" + notWatched},
+        {std::nullopt, "tap r\nuntil text 広告が最後まで視聴されました。", false, 1},
+    };
+    const ShopItemData offer = FirstOffer(shop::kDaily);
+    const int held = Player().LoadItemValue(offer.ItemId);
+    Enter("ItemShopButton");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Player().SetBeta(c.isBeta);
+        if (c.failure) AdvertService::FailNext(*c.failure);
+        Drive("tap-text A D\n" + c.script + "\nwait 5\ntap Back\ntap ItemShopButton");
+        EXPECT_EQ(FirstOffer(shop::kDaily).LimitCurrent, c.purchases);
+        EXPECT_EQ(Player().LoadItemValue(offer.ItemId), held + c.purchases * offer.ItemValue);
+    }
+
+    Drive("tap-text A D\ntap r\nuntil object AdvertCloseButton");
+    SceneLoader::CallBack(ButtonEventType::HomeScene, 0, 0);
+    EXPECT_EQ(SceneLoader::CurrentScene, SceneLoader::Scene::Shop);
+}
+
+TEST_F(Shop, SellsTheLookThatWasTappedLastAndOnlyOnce) {
+    const Ref<LocalDBAccesser> tables = LocalDBAccesser::GetInstance();
+    const ShopSkinRow offer = *tables->GetShopSkin(1);
+    const UnitSkinRow skin = *tables->GetUnitSkin(offer.SkinId);
+    const std::string buy = "tap BuySkinButton\ntap BuyButton\n";
+
+    Player().SetItemValue(item::kDiamond, offer.Price - 1);
+    Enter("SkinShopButton");
+    Drive("tap SkinRow\ntap-text " + skin.SkinViewName + "\n" + buy +
+          "until text 交換用アイテムが足りません");
+
+    Player().SetItemValue(item::kDiamond, offer.Price + 777);
+    Drive("tap BuySkinButton\ntap NoBuyButton");
+    EXPECT_FALSE(Player().HasSkin(offer.SkinId));
+    Drive(buy + "until text 獲得！\nwait 1\ntap-at 800 450\nuntil text 売り切れ");
+    EXPECT_EQ(DiamondCounter(), "777");
+    Drive(buy + "until text 所持済みのスキンです\ntap Back\ntap Back\nuntil screen Home\nwait 1");
+
+    Relogin();
+    EXPECT_TRUE(Player().HasSkin(offer.SkinId));
+    EXPECT_EQ(Player().LoadItemValue(item::kDiamond), 777);
+}
+
+TEST_F(Shop, NamesAnOfferedLookFromTheTableOfLooks) {
+    constexpr int kEventShop = 2;
+    const ShopItemData offer = FirstOffer(kEventShop);
+    ASSERT_EQ(offer.ItemType, offer_type::kSkin);
+    const std::string name =
+        "スキン「" + LocalDBAccesser::GetInstance()->GetUnitSkin(offer.ItemId)->SkinViewName + "」";
+    Player().SetItemValue(offer.CostItemId, offer.CostValue);
+    Enter("ItemShopButton");
+
+    Object::FindComponent<ShopItemButtonScript>()->SetData(
+        offer, {ShopSceneScript::GetInstance().Get(), &ShopSceneScript::OnClickShopItemButton});
+    Drive("until text " + name + "\ntap OfferButton\nuntil text " + name + "を購入しました");
+}
+
+}  // namespace
+}  // namespace hexfront
