@@ -1,5 +1,9 @@
+#include <map>
+
 #include "BattleTest.h"
+#include "battle/hud/BattleSceneUIScript.h"
 #include "battle/hud/CameraShake.h"
+#include "battle/hud/DamageEffect.h"
 #include "battle/hud/UnitUIScript.h"
 #include "engine/ui/Canvas.h"
 
@@ -215,6 +219,32 @@ TEST_F(Board, TheCameraRestsAfterOverlappingShakes) {
     }
     Drive("wait 0.3");
     EXPECT_EQ(camera.WorldPosition(), rest);
+}
+
+TEST_F(Board, ADamageNumberReadsFromLeftToRightAndGoes) {
+    OpenEmptyBoard();
+    const Unit tank = Ally(kTank, {4, 2});
+    const auto read = [this] {
+        Drive("wait 0.2");
+        std::map<float, std::string> byPlace;
+        for (const Ref<Text>& slot :
+             Object::FindComponent<DamageEffect>()->GetObject().GetAllInChildren<Text>())
+            byPlace[slot->GetObject().AnchoredPosition().x] += slot->GetText();
+        std::string row;
+        for (const auto& slot : byPlace) row += slot.second;
+        Drive("wait 1");
+        EXPECT_FALSE(Object::FindComponent<DamageEffect>());
+        return row;
+    };
+    for (const int damage : {0, 10, 305}) {
+        BattleSceneUIScript::GetInstance()->Damage(tank, damage);
+        EXPECT_EQ(read(), std::to_string(damage));
+    }
+    BattleSceneUIScript::GetInstance()->Damage(tank, 1'234'567'890);
+    const std::string cut = read();
+    EXPECT_TRUE(cut.size() >= 4 && std::string_view("1234567890").ends_with(cut)) << cut;
+    BattleSceneUIScript::GetInstance()->Miss(tank);
+    EXPECT_EQ(read(), "miss");
 }
 
 TEST_F(Board, BarsAndThePopupShowWhatHasChanged) {

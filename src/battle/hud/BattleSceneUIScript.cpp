@@ -101,10 +101,12 @@ Task BattleSceneUIScript::GearCor() {
 }
 
 void BattleSceneUIScript::InEnterButton() {
+    Log::Info("EnterButton");
     Swing(InEnterButtonCor());
 }
 
 void BattleSceneUIScript::OutEnterButton() {
+    Log::Info("OutButton");
     Swing(OutEnterButtonCor());
 }
 

@@ -10,6 +10,10 @@ class BoardGameOptionWindowScript : public Component {
 public:
     static void Describe(Fields<BoardGameOptionWindowScript>& fields);
 
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    bool IsShow() const { return GetObject().IsShown(); }
+
     static void Save();
 
 private:

@@ -1,5 +1,10 @@
 #include "battle/hud/DamageEffect.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "data/Bounded.h"
+
 namespace hexfront {
 
 void DamageEffect::Describe(Fields<DamageEffect>& fields) {
@@ -10,20 +15,32 @@ void DamageEffect::Describe(Fields<DamageEffect>& fields) {
 }
 
 void DamageEffect::Begin(int damage, bool isOnAlly) {
-    Show(std::to_string(damage), isOnAlly ? m_allyColor : m_enemyColor);
+    const int digits = Digit(damage);
+    LayOut(digits, isOnAlly ? m_allyColor : m_enemyColor);
+    for (int i = 0; i < digits; ++i) SetChar(i, static_cast<char>('0' + GetPointDigit(damage, i + 1)));
 }
 
-void DamageEffect::Show(std::string_view characters, Color color) {
+void DamageEffect::Miss() {
+    constexpr std::string_view kWord = "miss";
+    constexpr int kLength = kWord.size();
+    LayOut(kLength, m_missColor);
+    for (int i = 0; i < kLength; ++i) SetChar(i, kWord[kLength - 1 - i]);
+}
+
+void DamageEffect::LayOut(int count, Color color) const {
     constexpr float kPitch = 19;
-    constexpr float kStagger = 0.01F;
-    const std::size_t count = std::min(characters.size(), m_textList.size());
-    const float middle = static_cast<float>(count - 1) / 2;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto place = static_cast<float>(i);
-        m_textList[i]->SetColor(color);
-        m_textList[i]->GetObject().SetAnchoredPosition({kPitch * (middle - place), 0});
-        Run(HopCor(m_textList[i], characters[characters.size() - 1 - i], kStagger * place));
+    float x = kPitch * static_cast<float>(std::min<std::ptrdiff_t>(count, std::ssize(m_textList)) - 1) / 2;
+    for (const Ref<Text>& slot : m_textList) {
+        slot->SetColor(color);
+        slot->GetObject().SetAnchoredPosition({x, 0});
+        x -= kPitch;
     }
+}
+
+void DamageEffect::SetChar(int index, char character) {
+    constexpr float kStagger = 0.01F;
+    if (const Ref<Text> slot = ValueAt(m_textList, index))
+        Run(HopCor(slot, character, kStagger * static_cast<float>(index)));
 }
 
 Task DamageEffect::HopCor(Ref<Text> slot, char character, float delay) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/Prelude.h"
@@ -15,10 +14,19 @@ public:
 
     /// One with more digits than there are slots shows its lowest.
     void Begin(int damage, bool isOnAlly);
-    void Miss() { Show("miss", m_missColor); }
+    void Miss();
+
+    /// How many decimal digits a number from 0 up has, and the one at `point`, where 1 is the ones.
+    static int Digit(int number) { return number < 10 ? 1 : 1 + Digit(number / 10); }
+    static int GetPointDigit(int number, int point) {
+        return point > 1 ? GetPointDigit(number / 10, point - 1) : number % 10;
+    }
 
 private:
-    void Show(std::string_view characters, Color color);
+    /// Colours the slots, and centres a row of `count` of them on the hit.
+    void LayOut(int count, Color color) const;
+    /// Does nothing beyond the last slot.
+    void SetChar(int index, char character);
     Task HopCor(Ref<Text> slot, char character, float delay);
 
     /// From right to left.
