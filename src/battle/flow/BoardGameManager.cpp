@@ -92,9 +92,13 @@ void BoardGameManager::Enter(Task phase) {
     m_phase = Run(std::move(phase));
 }
 
-// The frame's wait lets a script that the trigger has released take the lock.
 Task BoardGameManager::TriggerCor(std::string name) {
     CSVTalkScript::GetInstance()->CallTrigger(name);
+    co_await _WaitUnLock();
+}
+
+// The frame's wait lets a script that a trigger has released take the lock.
+Task BoardGameManager::_WaitUnLock() {
     co_await NextFrame();
     co_await Until([this] { return !m_isLock; });
 }

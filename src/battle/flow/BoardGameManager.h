@@ -6,6 +6,7 @@
 #include "battle/board/MapManager.h"
 #include "data/UnitStatus.h"
 #include "framework/screens/SceneBaseScript.h"
+#include "player/ScenarioFlag.h"
 
 namespace hexfront {
 
@@ -95,6 +96,7 @@ private:
     void UpdateEnterButton();
     void Enter(Task phase);
     Task TriggerCor(std::string name);
+    Task _WaitUnLock();
 
     // ---- A wave, up to its fight (BoardGameManagerWave.cpp)
     std::string WaveEntry() const;
@@ -105,12 +107,14 @@ private:
     void FillBench();
     void _SimulateAuto();
     Task GameBeginCor();
+    Task _FirstCor();
 
     // ---- The fight and what follows it (BoardGameManagerFight.cpp)
     Task _GameSimulateCor();
     static Outcome Judge();
     void StartUnits();
     void StopUnits();
+    static void _RefleshUnits();
     void EndFight();
     Task WaveWonCor();
     Task WaveLostCor();
@@ -123,6 +127,8 @@ private:
     Task _DefeatCor();
     void ShowResult(const QuestResultData& result, bool isVictory);
     static Task _EndCor(int index);
+    /// Plays a story flag's talk to its end, and stays on the screen.
+    static Task _EndCor(ScenarioFlag flag);
     static Task BackQuestListScene();
 
     // ---- Board skills (battle/skills/BoardGameManagerSkills.cpp)

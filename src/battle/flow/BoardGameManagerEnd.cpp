@@ -73,6 +73,11 @@ Task BoardGameManager::_EndCor(int index) {
     co_await BackQuestListScene();
 }
 
+Task BoardGameManager::_EndCor(ScenarioFlag flag) {
+    const Ref<CSVTalkScript> talk = CSVTalkScript::GetInstance();
+    if (talk->Check(flag)) co_await Until([talk] { return !talk->IsBusy(); });
+}
+
 Task BoardGameManager::BackQuestListScene() {
     const TimeUpdate time = co_await ConnectionManager::GetInstance()->UpdateTimeCor();
     if (time.isNewDay) co_return co_await ConnectionManager::DayResetReboot();

@@ -79,6 +79,10 @@ void BoardGameManager::StopUnits() {
     for (const Unit& unit : Roster()) unit->StopAI();
 }
 
+void BoardGameManager::_RefleshUnits() {
+    for (const Unit& unit : Roster()) unit->Reflesh();
+}
+
 // Until the next placement opens, neither the enter button nor the auto button starts anything.
 void BoardGameManager::EndFight() {
     m_isGameMode = false;
@@ -98,7 +102,7 @@ Task BoardGameManager::WaveWonCor() {
 
     StopUnits();
     ++m_waveCount;
-    for (const Unit& unit : Roster()) unit->Reflesh();
+    _RefleshUnits();
     if (QuestDataReceiver::IsRougeLike) co_await PickCardCor();
     // The endless mode never runs out of waves.
     if (WaveEntry().empty()) co_return co_await VictoryCor();

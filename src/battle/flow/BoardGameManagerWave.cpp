@@ -122,12 +122,18 @@ void BoardGameManager::GameBegin() {
 }
 
 Task BoardGameManager::GameBeginCor() {
-    constexpr float kReadySeconds = 1;
     m_hud->placementHint->SetActive(false);
     co_await Until([this] { return !m_hud->IsAnimEnterButton(); });
     m_hud->OutEnterButton();
-    co_await Seconds(kReadySeconds);
+    co_await _FirstCor();
+}
+
+Task BoardGameManager::_FirstCor() {
+    constexpr float kReadySeconds = 1;
     BoardUnitManager::GetInstance()->RemoveCursor();
+    co_await Seconds(kReadySeconds);
+    // The board still took touches during the wait.
+    BoardUnitManager::GetInstance()->CancelDrag();
     m_isUILock = false;
     m_isGameMode = true;
     co_await _GameSimulateCor();
