@@ -2,6 +2,7 @@
 #include "data/LocalDBAccesser.h"
 #include "engine/ui/Button.h"
 #include "player/QuestDataReceiver.h"
+#include "story/talk/CSVTalkScript.h"
 
 namespace hexfront {
 namespace {
@@ -10,6 +11,16 @@ class BattleFlow : public BattleTest {
 protected:
     static constexpr const char* kReset = "tap ResetButton\ntap r\n";
     static constexpr const char* kRetreat = "tap OptionButton\ntap ConcedeButton\ntap ConceedButton\n";
+
+    static std::vector<std::string> CardsOf(Unit ally) {
+        std::vector<std::string> names;
+        for (const EffectSkill& skill : ally->GetStatus().EffectSkillList) {
+            for (const RougeLikeCardRow& card : LocalDBAccesser::GetInstance()->GetRougeLikeCardList()) {
+                if (card.id == skill.SkillId) names.push_back(card.CardName);
+            }
+        }
+        return names;
+    }
 
     static bool CanPress(std::string_view name) {
         return Object::Find(name)->Get<Button>()->IsInteractable();
@@ -178,13 +189,65 @@ TEST_F(BattleFlow, ATutorialPlaysItselfAndCannotBeLeft) {
     EXPECT_EQ(Roster().GetAllyList().size(), 1U);
 }
 
+TEST_F(BattleFlow, AnOpeningTalkHoldsTheFirstWaveBackOnce) {
+    constexpr int kChapterOpening = 3;
+    LogIn();
+    Service().DebugEventFlagOff();
+    Sortie(kChapterOpening, kFullPlatoon, 20);
+    Drive("until text 風車の丘です\nwait 6");
+    EXPECT_EQ(BoardGameManager::TimeScale(), 0);
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_FALSE(drive::PointOfObject("OptionButton"));
+
+    Drive(std::string("talk\nuntil text WAVE 1\n") + kRetreat +
+          "tap ResultBackButton\nuntil screen QuestList");
+    Sortie(kChapterOpening, kFullPlatoon, 20);
+    EXPECT_FALSE(CSVTalkScript::GetInstance()->IsBusy());
+    Drive("tap AutoButton\nuntil text VICTORY");
+}
+
+TEST_F(BattleFlow, AClosingTalkFollowsTheFirstVictoryOnly) {
+    const struct {
+        const char* what;
+        const char* ending;
+        bool talks;
+    } battles[]{
+        {"a retreat", kRetreat, false},
+        {"the first victory", "tap AutoButton\ntap SpeedButton\n", true},
+        {"the second", "tap AutoButton\ntap SpeedButton\n", false},
+    };
+    LogIn();
+    Service().DebugEventFlagOff();
+    for (const auto& battle : battles) {
+        Sortie(kBossAfterAWave, kFullPlatoon, 30);
+        Drive(std::string(battle.ending) + "tap ResultBackButton\nwait 5");
+        EXPECT_EQ(drive::IsTextVisible("動く砦、止まりました"), battle.talks) << battle.what;
+        EXPECT_EQ(drive::ScreenName(), battle.talks ? "Battle" : "QuestList") << battle.what;
+        Drive("talk\nuntil screen QuestList");
+    }
+}
+
 TEST_F(BattleFlow, EndlessCardsLastThroughResetsUntilTheRetreat) {
-    Sortie(kEndless, kFullPlatoon, 30);
-    Drive("tap AutoButton\ntap SpeedButton");
-    for (const char* card : {"Card0", "Card2", "Card1"}) Drive(fmt::format("wait 3\ntap {}", card));
-    Drive(std::string("until text WAVE 4\n") + kReset + "wait 2");
+    LogIn();
+    ArrangeSortie(kOneWave, kFullPlatoon);
+    Service().SetDebugLevel(30);
+    SceneLoader::LoadScene(SceneLoader::Scene::RougeLikeQuest);
+    Drive("until screen RougeLikeQuest\ntalk\ntap SortieButton\ntap AutoButton\ntap SpeedButton");
+
+    std::vector<std::string> picked;
+    for (const char* card : {"Card0", "Card2", "Card1"}) {
+        Drive("until object Card2");
+        picked.push_back(Object::Find(card)->GetInChildren<Text>()->GetText());
+        Drive(fmt::format("tap {}\nuntil text WAVE {}", card, picked.size() + 1));
+    }
+    const auto expectCards = [&picked] {
+        ASSERT_FALSE(Roster().GetAllyList().empty());
+        for (const Unit& ally : Roster().GetAllyList()) EXPECT_EQ(CardsOf(ally), picked);
+    };
+    expectCards();
+    Drive(std::string(kReset) + "wait 2");
     EXPECT_EQ(Enemies().size(), 4U);
-    for (const Unit& ally : Roster().GetAllyList()) EXPECT_EQ(ally->GetStatus().EffectSkillList.size(), 3U);
+    expectCards();
 
     Drive(std::string(kRetreat) + "until text 無限探索\ntap ResultBackButton\nuntil screen QuestList");
     EXPECT_FALSE(QuestDataReceiver::IsRougeLike);

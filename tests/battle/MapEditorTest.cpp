@@ -1,15 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "BattleTest.h"
 #include "battle/editor/MapCreater.h"
+#include "data/LocalDBAccesser.h"
 #include "engine/data/Json.h"
-#include "support/GameTest.h"
 
 namespace hexfront {
 namespace {
 
 using testing::ElementsAre;
 
-class MapEditor : public GameTest {
+class MapEditor : public BattleTest {
 protected:
     MapEditor() { Boot("MapEditor"); }
 
@@ -33,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(MapEditor, ADrawnBoardIsWrittenAndLoadsAgainWithAllFourLists) {
+TEST_F(MapEditor, ADrawnBoardIsWrittenLoadedAgainAndBuilt) {
     Click("Cell0_0", PointerButton::Primary);
     Click("Cell4_7", PointerButton::Middle);
     Click("Cell2_3", PointerButton::Secondary);
@@ -52,7 +53,19 @@ TEST_F(MapEditor, ADrawnBoardIsWrittenAndLoadsAgainWithAllFourLists) {
     Load(drawn);
     Load("not a board");
     EXPECT_THAT(TakeErrors(), ElementsAre("the board text cannot be read"));
-    EXPECT_EQ(Write(), drawn);
+    const std::string loaded = Write();
+    EXPECT_EQ(loaded, drawn);
+
+    LogIn();
+    const_cast<QuestRow&>(*LocalDBAccesser::GetInstance()->GetQuestData(kOneWave)).MapData = loaded;
+    Sortie(kOneWave, kStarters);
+    AwaitPlacement();
+    EXPECT_EQ(Battle().GetObject().GetAllInChildren<MapNode>().size(), 79 + MapManager::kBenchSlots);
+    EXPECT_FALSE(Map().GetMapNode({0, 0}));
+    EXPECT_FALSE(Roster().FindUnit({2, 3})->GetStatus().isThroughAllyBullet);
+    EXPECT_TRUE(Roster().FindUnit({9, 3})->GetStatus().isThroughAllyBullet);
+    EXPECT_FALSE(Roster().FindUnit({5, 5}));
+    EXPECT_THAT(Enemies(), ElementsAre(Roster().FindUnit({4, 7}))) << "the one spawn cell has room for one";
 }
 
 }  // namespace
