@@ -39,4 +39,18 @@ Figures MeasureIdleHome();
 /// Six allies against an enemy from every spawn cell of the largest board, none of whom can fall.
 Figures MeasureBattle();
 
+/// The processor time of a new process that starts an up-to-date installation and shows the title.
+Figures MeasureWarmStart();
+/// What that process does.
+void StartToTitle(const std::string& dataFolder);
+
+/// The objects and tasks left behind by 200 screen changes and 20 battles.
+Figures MeasureLeaks();
+
+/// The most memory that this process has held, once it has installed the game and shown every screen and
+/// every stand picture with their textures decoded. It runs without sound.
+Figures MeasurePeakMemory();
+
+Figures MeasureServerFolder();
+
 }  // namespace hexfront::bench

@@ -7,7 +7,9 @@
 namespace hexfront::bench {
 namespace {
 
-constexpr Figures (*kMeasurements[])() = {MeasureCrowd, MeasureIdleHome, MeasureBattle};
+// The peak memory comes first, as it would include that of whatever ran before it.
+constexpr Figures (*kMeasurements[])() = {MeasurePeakMemory, MeasureCrowd, MeasureIdleHome,    MeasureBattle,
+                                          MeasureWarmStart,  MeasureLeaks, MeasureServerFolder};
 
 int Report(bool isJson) {
     Value object;
@@ -29,5 +31,15 @@ int main(int argc, char** argv) {
                                                 "Measures the game's speed, without rasterising.");
     bool isJson = false;
     commandLine.AddFlag("--json", "prints the figures as one JSON object", isJson);
-    return commandLine.Run(argc, argv, [&isJson] { return hexfront::bench::Report(isJson); });
+    std::string dataFolder;
+    commandLine.AddOption("--start-in", "DIR", "only starts the game installed there, as far as the title",
+                          [&](const std::string& value) {
+                              dataFolder = value;
+                              return !value.empty();
+                          });
+    return commandLine.Run(argc, argv, [&] {
+        if (dataFolder.empty()) return hexfront::bench::Report(isJson);
+        hexfront::bench::StartToTitle(dataFolder);
+        return 0;
+    });
 }
