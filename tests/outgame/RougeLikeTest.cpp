@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "outgame/rougelike/RougeLikeMapScript.h"
+#include "player/ConnectionManager.h"
+#include "player/QuestDataReceiver.h"
 #include "support/GameTest.h"
 
 namespace hexfront {
@@ -55,6 +57,22 @@ TEST_F(RouteMap, TheItemLibraryDescribesWhatIsTapped) {
         "tap ItemLibraryButton\ntap-text 予備履帯\nuntil text 修理用の履帯\nuntil text 味方全員の装甲 "
         "+3%\ntap CloseLibrary");
     EXPECT_FALSE(Object::Find("ItemLibrary"));
+}
+
+TEST_F(RouteMap, TheSortieSendsTheFirstPlatoonIntoTheEndlessBattleEvenInMidHop) {
+    ConnectionManager& service = *ConnectionManager::GetInstance();
+    for (const int id : {4, 5}) service.AddUnit(id);
+    service.PlatoonSet({0, PlatoonData::Of({5, PlatoonData::kEmpty, 4})});
+    QuestDataReceiver::QuestId = 3;
+    QuestDataReceiver::teamIndex = 2;
+
+    Drive("tap Node1_1\ntap AdvanceButton\ntap SortieButton\nuntil object PlacementHint");
+    EXPECT_TRUE(QuestDataReceiver::IsRougeLike);
+    EXPECT_EQ(QuestDataReceiver::QuestId, 0);
+    EXPECT_EQ(QuestDataReceiver::teamIndex, 0);
+    EXPECT_EQ(QuestDataReceiver::PlatoonUnitDatum,
+              (QuestDataReceiver::Team{service.LoadUnit(5), nullptr, service.LoadUnit(4)}));
+    EXPECT_FALSE(Object::Find("RouteMap"));
 }
 
 }  // namespace

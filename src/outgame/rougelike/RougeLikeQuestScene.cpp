@@ -20,8 +20,10 @@ bool RougeLikeQuestScene::OnCallEvent(ButtonEventType type, int /*v1*/, int /*v2
     QuestDataReceiver::QuestId = kEndlessQuest;
     QuestDataReceiver::IsRougeLike = true;
     QuestDataReceiver::teamIndex = kFirstPlatoon;
-    std::ranges::transform(platoon.ids, QuestDataReceiver::PlatoonUnitDatum.begin(),
-                           [&service](int id) { return service.LoadUnit(id); });
+    for (std::size_t slot = 0; const int id : platoon.ids) {
+        const auto& unit = QuestDataReceiver::PlatoonUnitDatum[slot++] = service.LoadUnit(id);
+        if (unit != nullptr) Log::Info("{}", id);
+    }
 
     service.BeginQuest(kEndlessQuest, kFirstPlatoon);
     SceneLoader::LoadScene(SceneLoader::Scene::Battle);
