@@ -103,7 +103,10 @@ void GachaSceneScript::OnClickBack() {
 }
 
 void GachaSceneScript::_OnClickShowTable() {
-    WindowManager::GetInstance()->AddNoticeTextWindow(LocalDBAccesser::GetInstance()->GetGachaTableText());
+    // Each prize gets a line of its own: run together, their names would break anywhere.
+    std::string table = ReplaceAll(LocalDBAccesser::GetInstance()->GetGachaTableText(), "\t", "\n");
+    table.erase(0, table.find_first_not_of('\n'));
+    WindowManager::GetInstance()->AddNoticeTextWindow(table);
 }
 
 void GachaSceneScript::OnClickGacha() {
