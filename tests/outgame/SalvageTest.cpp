@@ -92,11 +92,19 @@ TEST_F(Salvage, ADrawThatCanNoLongerBePaidIsRefused) {
     Drive("tap Back\nuntil screen Home");
 }
 
+TEST_F(Salvage, TheOddsGiveEachPrizeALine) {
+    BootToHome();
+    Open(0);
+    Drive("tap RateButton\nuntil text SSR (7%)");
+    EXPECT_TRUE(drive::IsTextVisible("個\n・"));
+}
+
 TEST_F(Salvage, FishingLandsAPendingDrawAndLeadsToTheCrane) {
     Boot("Fishing");
     Player().DebugEventFlagOn();
     GachaSceneScript::GachaResultData = GachaResultData{{GachaRewardData{}}};
     Drive("tap FishButton\nwait 1.8");
+    EXPECT_TRUE(Object::Find("Sea")->Get<Image>()->GetSprite());
     EXPECT_FALSE(Object::Find("Catch"));
     Drive("wait 0.4");
     EXPECT_TRUE(Object::Find("Catch"));

@@ -127,6 +127,34 @@ TEST_F(Shop, SellsTheLookThatWasTappedLastAndOnlyOnce) {
     EXPECT_EQ(Player().LoadItemValue(item::kDiamond), 777);
 }
 
+TEST_F(Shop, ABoughtLookCanBeWorn) {
+    const Ref<LocalDBAccesser> tables = LocalDBAccesser::GetInstance();
+    const ShopSkinRow offer = *tables->GetShopSkin(0);
+    const UnitSkinRow look = *tables->GetUnitSkin(offer.SkinId);
+    Player().SetItemValue(item::kDiamond, offer.Price);
+    Enter("SkinShopButton");
+    Drive("tap-text " + look.SkinViewName + R"(
+          tap BuySkinButton
+          tap BuyButton
+          tap GetPanel
+          tap HomeButton
+          until screen Home
+          wait 0.5
+          tap UnitListButton
+          until screen UnitList
+          wait 0.5)");
+
+    const auto& units = Player().LoadUnits();
+    const auto place = std::ranges::find(units, Player().LoadUnit(look.UnitId)) - units.begin();
+    Drive(fmt::format("tap-event UnitStick {}\ntap SkinButton\ntap NextSkin\nuntil text {}", place,
+                      look.SkinViewName));
+    Drive("tap WearButton\nuntil object Worn\ntap Back\ntap HomeButton\nuntil screen Home\nwait 1");
+
+    Relogin();
+    const UnitData& unit = *Player().LoadUnit(look.UnitId);
+    EXPECT_EQ(unit.GetUnitParam()->Skins.at(static_cast<std::size_t>(unit.unitSkinIndex)), look.id);
+}
+
 TEST_F(Shop, NamesAnOfferedLookFromTheTableOfLooks) {
     constexpr int kEventShop = 2;
     const ShopItemData offer = FirstOffer(kEventShop);
