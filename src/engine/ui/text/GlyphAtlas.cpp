@@ -39,7 +39,8 @@ void GlyphAtlas::BeginPicture() {
 
 const GlyphAtlas::Picture& GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int pixelSize,
                                             float spread) {
-    const auto steps = static_cast<std::uint64_t>(std::clamp(spread, 0.F, kMaxSpread) * kSpreadSteps + 0.5F);
+    const auto steps =
+        static_cast<std::uint64_t>(std::lround(std::clamp(spread, 0.F, kMaxSpread) * kSpreadSteps));
     const std::uint64_t key = std::uint64_t{font.Id()} << 40 | std::uint64_t{glyph} << 20 |
                               static_cast<std::uint64_t>(pixelSize) << 8 | steps;
     auto known = m_entries.find(key);
