@@ -23,6 +23,17 @@ protected:
     }
 };
 
+TEST_F(BoardUnits, APlaneDoesNotShieldTheEnemyBelowHer) {
+    const Unit plane = Ally(type3fighterhienkou, {0, 0});
+    const Unit enemy = Enemy(kMedium, {4, 4});
+    plane->SetPos({4, 4});
+    ASSERT_EQ(Roster().FindUnit({4, 4}), plane);
+    Ally(pzivh, {2, 4})->Fire(enemy, 100);
+    Drive("wait 2");
+    EXPECT_LT(enemy->GetStatus().Vital, enemy->GetStatus().MaxVital);
+    EXPECT_EQ(plane->GetStatus().Vital, plane->GetStatus().MaxVital);
+}
+
 TEST_F(BoardUnits, AHopThatIsCutShortEndsOnTheOneCellThatItHolds) {
     Enemy(kMedium, {9, 0});
     const Unit stopped = Ally(pzivh, {0, 0});

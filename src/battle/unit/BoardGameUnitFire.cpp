@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "battle/board/BoardUnitManager.h"
@@ -175,7 +176,15 @@ Ref<Object> BoardGameUnitScript::Land(const Shot& shot, int fireRate, bool isHit
 
 BoardGameUnitScript::Unit BoardGameUnitScript::CheckAttack(Vec2i pos, int atk, Unit attacker,
                                                            bool isHit) const {
-    const Unit unit = BoardUnitManager::GetInstance()->FindUnit(pos);
+    const Ref<BoardUnitManager> roster = BoardUnitManager::GetInstance();
+    Unit unit = roster->FindUnit(pos);
+    // A plane that is hemmed in above a foe would otherwise shield it from her own side for ever.
+    if (unit && unit->IsFlying() && unit->isAlly() == isAlly()) {
+        const auto foe = std::ranges::find_if(roster->m_list, [this, pos](const Unit& other) {
+            return other->GetPos() == pos && other->isAlly() != isAlly() && !other->isObject();
+        });
+        if (foe != roster->m_list.end()) unit = *foe;
+    }
     if (unit && (unit->isAlly() != isAlly() || unit->isObject())) unit->Damage(atk, attacker, isHit);
     return unit;
 }
