@@ -60,6 +60,11 @@ void SceneQuest::UpdatePlatoonIndex(int index) {
     PlatoonListWindowManager::GetInstance()->SetIndex(index);
 }
 
+void SceneQuest::OnClickPlatoonIndexButton(int index) {
+    SeManager::GetInstance()->PlayDecide();
+    UpdatePlatoonIndex(index);
+}
+
 void SceneQuest::OnClickBackButton() {
     GoBackTo(SceneLoader::Scene::Home);
 }

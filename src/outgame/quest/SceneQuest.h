@@ -16,6 +16,7 @@ public:
     static void Describe(Fields<SceneQuest>& fields);
 
     bool OnCallEvent(ButtonEventType type, int v1, int v2) override;
+    void OnClickPlatoonIndexButton(int index);
 
 private:
     void Awake() override;
