@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "assets/StreamingAssetManager.h"
+#include "data/Bounded.h"
 #include "engine/data/Json.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/layout/LineLayout.h"
@@ -23,7 +24,7 @@ Ref<ExComponent> TakeFromPool(UIType kind) {
 /// Null, with the index as an error line, when the list has no such place.
 template <class Pointer>
 Pointer Pick(const std::vector<Pointer>& list, int index) {
-    if (static_cast<std::size_t>(index) < list.size()) return list[static_cast<std::size_t>(index)];
+    if (const Pointer* found = ElementAt(list, index)) return *found;
     Log::Error("{}", index);
     return nullptr;
 }

@@ -1,15 +1,10 @@
 #include "framework/screens/UIResourcePack.h"
 
 #include "assets/StreamingAssetManager.h"
+#include "data/Bounded.h"
 
 namespace hexfront {
 namespace {
-
-template <class Pointer>
-Pointer At(const std::vector<Pointer>& items, int index) {
-    const auto at = static_cast<std::size_t>(index);
-    return at < items.size() ? items[at] : nullptr;
-}
 
 Task AssignSpriteCor(PackData data, SpritePtr sprite) {
     if (!sprite && !data.path.empty()) {
@@ -60,10 +55,10 @@ Task UIResourcePack::LoadCor(Ref<UIResourcePack> pack) {
     for (const PackData& data : assignments) {
         if (!pack) co_return;
         if (data.image) {
-            co_await AssignSpriteCor(data, At(sprites, data.index));
+            co_await AssignSpriteCor(data, ValueAt(sprites, data.index));
         } else if (!data.text) {
             Log::Error("Error!");
-        } else if (const FontPtr font = At(fonts, data.index)) {
+        } else if (const FontPtr font = ValueAt(fonts, data.index)) {
             data.text->SetFont(font);
         }
     }
