@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -26,6 +27,15 @@ std::shared_ptr<const Archive> OpenBuiltIn(const std::filesystem::path& file) {
     return archive;
 }
 
+/// Pictures, packages and downloads are blocks of megabytes that live for a while and are then let go. Left
+/// to itself the allocator starts keeping such blocks on its heap once the first one is freed, and that heap
+/// cannot shrink past whatever small block lies above them: the process would hold the most it ever needed.
+/// A fixed threshold gives every large block pages of its own, which go back to the system when it is freed.
+void ReturnLargeBlocks() {
+    constexpr int kLargeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const Setup& setup, const DeviceClock& clock)
@@ -35,7 +45,9 @@ DesktopHost::DesktopHost(const Setup& setup, const DeviceClock& clock)
       m_dataFolder(setup.dataFolder),
       m_lock(m_dataFolder),
       m_settings(ReadSettings({m_dataFolder, setup.builtInFile.parent_path()})),
-      m_saveStore(m_disk, m_dataFolder) {}
+      m_saveStore(m_disk, m_dataFolder) {
+    ReturnLargeBlocks();
+}
 
 DesktopHost::~DesktopHost() = default;
 
