@@ -121,6 +121,25 @@ TEST_F(Rendering, OverItsBudgetItDropsWhatWasDrawnLongestAgo) {
     EXPECT_EQ(m_renderer.TextureBytes(), kPictureBytes);
 }
 
+TEST_F(Rendering, TallPicturesArriveWhole) {
+    // Three bands of colour, as tall as several bands of rows each.
+    constexpr Vec2i kSize{2, 192};
+    Bitmap stripes = Bitmap::Blank(kSize);
+    for (std::size_t pixel = 0; pixel < stripes.pixels.size(); ++pixel) {
+        stripes.pixels[pixel] = std::array{kRed, kGreen, kBlue}[pixel * 3 / stripes.pixels.size()];
+    }
+    ASSERT_TRUE(stripes.WritePng(m_folder / "stripes.png"));
+    m_archive->png = m_folder.Read("stripes.png");
+    const auto painted = std::make_shared<Texture>(kSize, Color32{});
+    std::ranges::copy(stripes.pixels, painted->EditPixels().begin());
+
+    for (const TexturePtr& texture : {Picture("stripes"), TexturePtr(painted)}) {
+        Show({texture});
+        EXPECT_THAT((std::array{At(50, 50), At(50, 30), At(50, 10)}),
+                    testing::ElementsAre(kRed, kGreen, kBlue));
+    }
+}
+
 TEST_F(Rendering, ADamagedPictureIsLeftOutAndReportedOnce) {
     int errors = 0;
     const Referent listener;

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/video/PngReader.h"
+
 namespace hexfront::platform {
 namespace {
 
@@ -26,15 +28,10 @@ Bitmap Bitmap::Blank(Vec2i size) {
 }
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-
-    Bitmap bitmap = Blank({decoded->w, decoded->h});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, Wrap(bitmap).get(), nullptr) != 0) return std::nullopt;
-    return bitmap;
+    const std::unique_ptr<PngReader> reader = PngReader::Open(bytes);
+    if (!reader) return std::nullopt;
+    Bitmap bitmap = Blank(reader->Size());
+    return reader->Read(bitmap.pixels) ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
 bool Bitmap::WritePng(const std::filesystem::path& file) const {

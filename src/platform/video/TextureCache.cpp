@@ -5,18 +5,14 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
-#include "platform/video/Bitmap.h"
+#include "platform/video/PngReader.h"
 #include "platform/video/Premultiply.h"
 
 namespace hexfront::platform {
 namespace {
 
-std::optional<Bitmap> PixelsOf(const Texture& texture) {
-    if (!texture.IsPacked())
-        return Bitmap{texture.Size(), {texture.Pixels().begin(), texture.Pixels().end()}};
-    const std::optional<std::string> png = texture.ReadPng();
-    return png ? Bitmap::FromPng(*png) : std::nullopt;
-}
+/// The rows of a painted texture that are uploaded at a time.
+constexpr int kBandRows = 64;
 
 }  // namespace
 
@@ -30,22 +26,50 @@ SDL_Texture* TextureCache::Use(const Texture& texture) {
     return entry.copy.get();
 }
 
+// A picture goes to the driver a band of rows at a time, so that it is never held twice over.
 void TextureCache::Upload(const Texture& texture, Entry& entry) {
     entry.revision = texture.Revision();
-    std::optional<Bitmap> bitmap = PixelsOf(texture);
-    if (!bitmap) return Log::Error("the picture {} is damaged", texture.Entry());
-    for (Color32& pixel : bitmap->pixels) pixel = Premultiply(pixel);
+    const std::optional<std::string> png = texture.IsPacked() ? texture.ReadPng() : std::nullopt;
+    const std::unique_ptr<PngReader> reader = png ? PngReader::Open(*png) : nullptr;
+    if (texture.IsPacked() && !reader) return LeaveOut(texture, entry);
 
-    if (!entry.copy) {
-        entry.copy = {SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                        bitmap->size.x, bitmap->size.y),
-                      SDL_DestroyTexture};
-        if (!entry.copy)
-            return Log::Error("no texture for the picture {}: {}", texture.Entry(), SDL_GetError());
-        SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
-        entry.bytes = bitmap->pixels.size() * sizeof(Color32);
+    const Vec2i size = reader ? reader->Size() : texture.Size();
+    if (!entry.copy && !Create(texture, size, entry)) return;
+    const auto width = static_cast<std::size_t>(size.x);
+    const int bandRows = reader ? reader->BandRows() : std::min(kBandRows, size.y);
+    std::vector<Color32> band(width * static_cast<std::size_t>(bandRows));
+    for (int row = 0; row < size.y; row += bandRows) {
+        const int rows = std::min(bandRows, size.y - row);
+        const std::span<Color32> pixels = std::span(band).first(width * static_cast<std::size_t>(rows));
+        if (!reader) {
+            std::ranges::copy(texture.Pixels().subspan(width * static_cast<std::size_t>(row), pixels.size()),
+                              pixels.begin());
+        } else if (!reader->Read(pixels)) {
+            return LeaveOut(texture, entry);
+        }
+        for (Color32& pixel : pixels) pixel = Premultiply(pixel);
+        const SDL_Rect rect{0, row, size.x, rows};
+        SDL_UpdateTexture(entry.copy.get(), &rect, pixels.data(), size.x * static_cast<int>(sizeof(Color32)));
     }
-    SDL_UpdateTexture(entry.copy.get(), nullptr, bitmap->pixels.data(), bitmap->Pitch());
+}
+
+bool TextureCache::Create(const Texture& texture, Vec2i size, Entry& entry) const {
+    entry.copy = {
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+        SDL_DestroyTexture};
+    if (!entry.copy) {
+        Log::Error("no texture for the picture {}: {}", texture.Entry(), SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
+    entry.bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * sizeof(Color32);
+    return true;
+}
+
+void TextureCache::LeaveOut(const Texture& texture, Entry& entry) {
+    Log::Error("the picture {} is damaged", texture.Entry());
+    entry.copy.reset();
+    entry.bytes = 0;
 }
 
 void TextureCache::EndFrame() {

@@ -38,6 +38,10 @@ private:
     };
 
     void Upload(const Texture& texture, Entry& entry);
+    /// False, with an error line, when the driver has no room for it.
+    bool Create(const Texture& texture, Vec2i size, Entry& entry) const;
+    /// Leaves a damaged picture out, with an error line.
+    static void LeaveOut(const Texture& texture, Entry& entry);
 
     SDL_Renderer* m_renderer;
     std::size_t m_budgetBytes;
