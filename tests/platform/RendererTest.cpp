@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
@@ -23,11 +25,13 @@ struct CountingArchive final : Archive {
     const std::vector<std::string>& Entries() const override { return reads; }
     std::optional<std::string> Read(const std::string& entry) const override {
         reads.push_back(entry);
+        if (onRead) onRead();
         return png;
     }
 
     std::string png;
     mutable std::vector<std::string> reads;
+    std::function<void()> onRead;
 };
 
 class Rendering : public testing::Test {
@@ -119,6 +123,17 @@ TEST_F(Rendering, OverItsBudgetItDropsWhatWasDrawnLongestAgo) {
     a = b = nullptr;
     Show({});
     EXPECT_EQ(m_renderer.TextureBytes(), kPictureBytes);
+}
+
+TEST_F(Rendering, MakesRoomBeforeItDecodesAPicture) {
+    std::vector<std::size_t> held;
+    m_archive->onRead = [this, &held] { held.push_back(m_renderer.TextureBytes()); };
+    const TexturePtr a = Picture("a"), b = Picture("b"), c = Picture("c");
+    for (const TexturePtr& next : {a, b, c}) Show({next});
+    Show({a, b, c});
+    EXPECT_THAT(held, testing::ElementsAre(0, kPictureBytes, kPictureBytes, 2 * kPictureBytes))
+        << "what a frame draws is never dropped for another of its pictures";
+    EXPECT_THAT(m_archive->reads, testing::ElementsAre("a", "b", "c", "a"));
 }
 
 TEST_F(Rendering, TallPicturesArriveWhole) {

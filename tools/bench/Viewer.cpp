@@ -16,7 +16,9 @@ Viewer::Viewer(Game& game)
 void Viewer::Watch(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         m_game.Frame(drive::Driver::kFrameSeconds);
-        for (const DrawList::Batch& batch : m_game.Draw().Batches()) {
+        const DrawList& list = m_game.Draw();
+        m_textures.BeginFrame(list);
+        for (const DrawList::Batch& batch : list.Batches()) {
             const Texture* texture = batch.state.texture;
             if (texture != nullptr && m_textures.Use(*texture) == nullptr)
                 throw drive::Failure("a picture could not be decoded");

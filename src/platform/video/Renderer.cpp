@@ -77,6 +77,7 @@ std::optional<Bitmap> Renderer::Capture(const DrawList& list) {
 void Renderer::Submit(const DrawList& list) {
     SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(m_renderer.get());
+    m_textures.BeginFrame(list);
     for (const DrawList::Batch& batch : list.Batches()) Submit(list, batch);
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
     m_textures.EndFrame();

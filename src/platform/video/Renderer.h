@@ -14,8 +14,9 @@ namespace hexfront::platform {
 /// Submits draw lists. Their textures must be owned by shared pointers, through which it sees them go.
 class Renderer {
 public:
-    /// The atlases, the glyphs and a handful of full-screen pictures.
-    static constexpr std::size_t kTextureBudget = std::size_t{128} << 20;
+    /// The atlases and glyphs of a screen and a full-screen picture or two. A frame that draws more keeps
+    /// what it draws.
+    static constexpr std::size_t kTextureBudget = std::size_t{64} << 20;
 
     /// The window must outlive it. Throws a `StartupError` when there is no OpenGL.
     explicit Renderer(Window& window, std::size_t textureBudget = kTextureBudget);

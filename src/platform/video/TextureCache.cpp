@@ -21,14 +21,19 @@ SDL_Texture* TextureCache::Use(const Texture& texture) {
     // An expired source may also be an earlier texture that lived at the same address.
     const bool isNew = entry.source.expired();
     if (isNew) entry = {.source = texture.weak_from_this()};
-    if (isNew || entry.revision != texture.Revision()) Upload(texture, entry);
     entry.lastFrame = m_frame;
+    if (isNew || entry.revision != texture.Revision()) Upload(texture, entry);
     return entry.copy.get();
 }
 
 // A picture goes to the driver a band of rows at a time, so that it is never held twice over.
 void TextureCache::Upload(const Texture& texture, Entry& entry) {
     entry.revision = texture.Revision();
+    // Room is made before the picture is decoded, so that what it replaces is never held alongside it.
+    if (!entry.copy) {
+        MakeRoom(static_cast<std::size_t>(texture.Size().x) * static_cast<std::size_t>(texture.Size().y) *
+                 sizeof(Color32));
+    }
     const std::optional<std::string> png = texture.IsPacked() ? texture.ReadPng() : std::nullopt;
     const std::unique_ptr<PngReader> reader = png ? PngReader::Open(*png) : nullptr;
     if (texture.IsPacked() && !reader) return LeaveOut(texture, entry);
@@ -72,14 +77,26 @@ void TextureCache::LeaveOut(const Texture& texture, Entry& entry) {
     entry.bytes = 0;
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::BeginFrame(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.state.texture == nullptr) continue;
+        const auto found = m_entries.find(batch.state.texture);
+        if (found != m_entries.end() && !found->second.source.expired()) found->second.lastFrame = m_frame;
+    }
+}
+
+void TextureCache::MakeRoom(std::size_t bytes) {
     std::erase_if(m_entries, [](const auto& each) { return each.second.source.expired(); });
-    while (Bytes() > m_budgetBytes) {
+    while (Bytes() + bytes > m_budgetBytes) {
         const auto oldest =
             std::ranges::min_element(m_entries, {}, [](const auto& each) { return each.second.lastFrame; });
-        if (oldest->second.lastFrame == m_frame) break;
+        if (oldest == m_entries.end() || oldest->second.lastFrame == m_frame) break;
         m_entries.erase(oldest);
     }
+}
+
+void TextureCache::EndFrame() {
+    MakeRoom(0);
     ++m_frame;
 }
 

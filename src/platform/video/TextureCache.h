@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Texture.h"
+#include "engine/draw/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,6 +20,9 @@ class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
         : m_renderer(renderer), m_budgetBytes(budgetBytes) {}
+
+    /// Marks what the frame draws, so that making room for one of its pictures never drops another.
+    void BeginFrame(const DrawList& list);
 
     /// Decodes or uploads the texture if need be. Null, with one error line, when it is damaged.
     SDL_Texture* Use(const Texture& texture);
@@ -42,6 +46,9 @@ private:
     bool Create(const Texture& texture, Vec2i size, Entry& entry) const;
     /// Leaves a damaged picture out, with an error line.
     static void LeaveOut(const Texture& texture, Entry& entry);
+    /// Drops what is gone, then what was drawn longest ago until that many more bytes fit the budget, but
+    /// nothing that this frame draws.
+    void MakeRoom(std::size_t bytes);
 
     SDL_Renderer* m_renderer;
     std::size_t m_budgetBytes;
