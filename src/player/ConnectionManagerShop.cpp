@@ -45,9 +45,9 @@ ShopRecieveData ConnectionManager::BuyShopItem(const ShopItemData& shopItem, int
         return LoadShopData(shopItem.ShopIndex);
     }
 
-    ReleaseItemCheckSafe(row->CostItemId, price);
     if (row->ItemType == offer_type::kItem) Grant({row->ItemId, row->Value, reward_type::kItem});
     if (row->ItemType == offer_type::kSkin) Grant({row->ItemId, 1, reward_type::kSkin});
+    ReleaseItemCheckSafe(row->CostItemId, price);
     m_saveData.AddShopItemLimit(shopItem.ShopListIndex, shopItem.ShopIndex, value);
     m_saveData.AddFlagCount(counter::kPurchases, 1);
     Save();

@@ -42,6 +42,11 @@ TEST_F(Shop, KeepsAGrantOfTheItemThatPaidForIt) {
     Service().AddItemCheckSafe(item::kMoney, 40);
     Buy(shop::kDaily, 2);
     EXPECT_EQ(Service().LoadItemValue(item::kMoney), 110);
+
+    // The goods come first and stop at the cap; the price is paid after.
+    Service().SetItemValue(item::kMoney, ConnectionManager::ITEM_MAX_VALUE);
+    Buy(shop::kDaily, 2);
+    EXPECT_EQ(Service().LoadItemValue(item::kMoney), ConnectionManager::ITEM_MAX_VALUE - 30);
 }
 
 TEST_F(Shop, AnEventsPurchaseStillCountsAfterARestart) {
