@@ -29,6 +29,7 @@ constexpr std::array kMissionPeriods{
 std::vector<ItemData> RewardsOf(const MissionRow& mission) {
     const auto count = std::ranges::count_if(mission.RewardIDs, [](int id) { return id > 0; });
     std::vector<ItemData> rewards;
+    rewards.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         rewards.push_back({ValueAt(mission.RewardIDs, i), ValueAt(mission.RewardValues, i),
                            ValueAt(mission.RewardTypes, i)});

@@ -35,7 +35,7 @@ public:
 private:
     std::string Take(std::size_t length) {
         if (IsEmpty()) throw Failure("an argument is missing");
-        const std::string taken(m_rest.substr(0, length));
+        std::string taken(m_rest.substr(0, length));
         m_rest = Trim(m_rest.substr(taken.size()));
         return taken;
     }

@@ -37,6 +37,7 @@ void DropRepeats(Problems& problems) {
 /// server that is running meanwhile never promises a file that it lacks.
 void WritePackages(const Content& content, const fs::path& folder, PackResult& result) {
     std::vector<std::string> names;
+    names.reserve(content.packages.size());
     for (const auto& [name, bundle] : content.packages) names.push_back(name);
     std::vector<std::string> zips(names.size());
     std::vector<std::string> lines(names.size());

@@ -21,6 +21,7 @@ Vec2 OnCircle(float degrees) {
 
 std::vector<Vec2> RegularSection(int count) {
     std::vector<Vec2> corners;
+    corners.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) corners.push_back(OnCircle(360.F * float(i) / float(count)) / 2.F);
     return corners;
 }
