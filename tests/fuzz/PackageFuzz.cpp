@@ -4,7 +4,6 @@
 #include <fstream>
 #include <random>
 
-#include <unistd.h>
 #include <zip.h>
 
 #include "FuzzEngine.h"
@@ -16,19 +15,17 @@
 #include "engine/ui/Font.h"
 #include "engine/world/Material.h"
 #include "engine/world/Mesh.h"
+#include "platform/storage/ScratchFolder.h"
 #include "platform/storage/ZipArchive.h"
 
 using namespace hexfront;
 
 namespace {
 
-/// A file of its own, in a folder of its own, for the whole run.
+/// A file of its own, in a folder of its own that goes when the run ends.
 const std::filesystem::path& CachedFile() {
-    static const std::filesystem::path file = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "hexfront-fuzz-XXXXXX").string();
-        fuzz::Require(mkdtemp(folder.data()) != nullptr, "a folder for the package is made");
-        return std::filesystem::path(folder) / "othersprite";
-    }();
+    static const platform::ScratchFolder folder;
+    static const std::filesystem::path file = folder.Path() / "othersprite";
     return file;
 }
 
