@@ -11,6 +11,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
 -fsanitize=address,undefined -fno-sanitize-recover=all")
+# The fuzzers' build: everything is instrumented for libFuzzer, and only the fuzzers link its driver.
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
+-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all")
 
 # Without fused multiply-add, a seeded run gives the same numbers on every processor.
 add_compile_options(-ffp-contract=off)

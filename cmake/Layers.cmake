@@ -33,7 +33,7 @@ function(hexfront_layer name)
     add_library(hexfront_${name} STATIC ${files} "${checked}")
     if(NOT layer_LIBRARIES)
         # Game code is most of the compiling and little of the running.
-        target_compile_options(hexfront_${name} PRIVATE $<$<CONFIG:Sanitize>:-O0>)
+        target_compile_options(hexfront_${name} PRIVATE $<$<CONFIG:Sanitize,Fuzz>:-O0>)
     endif()
     set_target_properties(hexfront_${name} PROPERTIES HEXFRONT_VISIBLE_FOLDERS "${visible}")
     target_include_directories(hexfront_${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")

@@ -217,6 +217,9 @@ public:
 
     /// The server's gifts, received or not. Each has its key, and every id in it has a row.
     TaskOf<GiftItemDatum> GetGiftItemsAsync();
+    /// The gifts of a downloaded list that can be given, each with its key. One without a key, or with an id
+    /// that no row has, is left out.
+    static GiftItemDatum ReadGiftList(std::string_view text);
     bool IsAlreadyGetGift(std::string_view v) const;
     /// False when the key was received before.
     bool RecieveGiftReward(const GiftItemData& n, const std::string& hash);

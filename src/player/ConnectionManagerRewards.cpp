@@ -48,9 +48,14 @@ bool HasRow(const RewardItemData& reward) {
 }
 
 TaskOf<GiftItemDatum> FetchGiftsCor() {
-    const GiftItemDatum listed =
-        FromJson<GiftItemDatum>(co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL()))
-            .value_or(GiftItemDatum{});
+    const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
+    co_return ConnectionManager::ReadGiftList(text);
+}
+
+}  // namespace
+
+GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
+    const GiftItemDatum listed = FromJson<GiftItemDatum>(text).value_or(GiftItemDatum{});
     if (listed.Items.empty()) Log::Info("GiftItem is null");
 
     GiftItemDatum offered;
@@ -65,10 +70,8 @@ TaskOf<GiftItemDatum> FetchGiftsCor() {
             offered.Hashes.push_back(key);
         }
     }
-    co_return offered;
+    return offered;
 }
-
-}  // namespace
 
 TaskOf<GiftItemDatum> ConnectionManager::GetGiftItemsAsync() {
     return RunOn(this, FetchGiftsCor());
