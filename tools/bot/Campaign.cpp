@@ -441,6 +441,11 @@ void Campaign::Summarise(const Outcome& outcome) {
         chapter.battles += record.battles;
         chapter.grown += record.grew ? 1 : 0;
     }
+    std::string owned;
+    for (const UnitData* unit : Service().LoadUnits())
+        owned += fmt::format(" {}:{}", ShortName(TypeOf(unit->unit_id)), StatusUtil::CalcLevel(unit->exp));
+    fmt::print(m_log, "{} draws; {} units:{}\n", Service().GetGachaCount(), Service().LoadUnits().size(),
+               owned);
     fmt::print(m_log, "{:<16} {:>9} {:>6} {:>7} {:>11}\n", "group", "days", "quests", "battles", "grew for");
     for (const auto& [group, chapter] : chapters) {
         const QuestGroupRow* row = Tables().GetQuestGroup(group);
