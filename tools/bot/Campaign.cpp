@@ -409,10 +409,10 @@ void Campaign::PassDay() {
 void Campaign::Log(int questId, const QuestRecord& record, bool isWon, const PlatoonData::Members& members) {
     std::string platoon;
     for (const int id : Members(members))
-        platoon += fmt::format("{}{}:{} ", platoon.empty() ? "" : "", ShortName(TypeOf(id)), LevelOf(id));
+        platoon += fmt::format(" {}:{}", ShortName(TypeOf(id)), LevelOf(id));
     fmt::print(m_log,
                "{:<6} {:<4} battle {:>2} ({:>3.0f} s)  day {:>2}  player {:>2}  fuel {:>5} ammo {:>5} "
-               "diamonds {:>5} money {:>7}  {}\n",
+               "diamonds {:>5} money {:>7} {}\n",
                QuestName(questId), isWon ? "won" : "lost", record.battles, m_battleSeconds, Day(),
                PlayerUtil::CalcLevel(Service().GetPlayerExp()), Service().LoadItemValue(item::kFuel),
                Service().LoadItemValue(item::kAmmo), Service().LoadItemValue(item::kDiamond),
