@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <fmt/ostream.h>
 
+#include "battle/board/BoardUnitManager.h"
 #include "battle/flow/BoardGameManager.h"
 #include "battle/unit/BoardGameUnitScript.h"
 #include "data/LocalDBAccesser.h"
@@ -339,8 +340,18 @@ bool Campaign::Fight(int questId, const PlatoonData::Members& members) {
         }
         wasRestarting = isRestarting;
     }
-    if (!drive::PointOfObject("ResultBackButton"))
+    if (!drive::PointOfObject("ResultBackButton")) {
+        // A battle that would not end: who was left, and where.
+        std::string board;
+        for (const Ref<BoardGameUnitScript>& unit : BoardUnitManager::GetInstance()->m_list) {
+            if (!unit || unit->isObject() || unit->IsDead() || unit->IsBench()) continue;
+            const UnitStatus& status = unit->GetStatus();
+            board += fmt::format(" {}@{},{}:{}", status.DataName, status.pos.x, status.pos.y, status.Vital);
+        }
+        fmt::print(m_log, "{}: no end after {:.0f} s; on the board{}\n", QuestName(questId),
+                   kBattlePatienceSeconds, board);
         m_game->Play("tap OptionButton\ntap ConcedeButton\ntap ConceedButton");
+    }
     m_game->Play("tap ResultBackButton");
     m_game->Settle();
     const bool isWon = Service().GetQuestFlag(questId);
