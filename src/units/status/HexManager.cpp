@@ -28,10 +28,6 @@ constexpr std::array<Vec2i, HexManager::kCellCount> kOffsets{{
 }};
 // clang-format on
 
-Vec2i OffsetOf(int index) {
-    return kOffsets.at(static_cast<std::size_t>(index));
-}
-
 Vec2 PositionOf(Vec2i cell) {
     return MapPos::To3DPos(cell.x, cell.y, kCellWidth);
 }
@@ -44,6 +40,10 @@ void HexManager::Describe(Fields<HexManager>& fields) {
         .Add("getColor", &HexManager::m_getColor)
         .Add("openColor", &HexManager::m_openColor)
         .Add("lockedColor", &HexManager::m_lockedColor);
+}
+
+Vec2i HexManager::OffsetOf(int index) {
+    return kOffsets.at(static_cast<std::size_t>(index));
 }
 
 bool HexManager::IsOpen(int index, const UnitData& unitData) {

@@ -20,6 +20,8 @@ public:
 
     /// The first ring always is; any other cell once a neighbour has been taken. `index` must be a cell's.
     static bool IsOpen(int index, const UnitData& unitData);
+    /// Where cell `index` lies from the centre.
+    static Vec2i OffsetOf(int index);
 
     /// Builds the cells, unless they exist.
     void Init();
