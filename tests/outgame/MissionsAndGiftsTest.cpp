@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "data/LocalDBAccesser.h"
+#include "framework/ui/ub.h"
+#include "outgame/mission/MissionListScript.h"
 #include "player/ConnectionManager.h"
 #include "support/GameTest.h"
 
@@ -47,6 +49,21 @@ TEST_F(MissionsAndGifts, AMissionPaysOnceAndDropsBelowTheUnfinished) {
     EXPECT_THAT(Standings(), ElementsAre("未達成", "受取済み"));
     EXPECT_FALSE(drive::PointOfText("受取済み"));
     EXPECT_EQ(Held(itemId), afterwards);
+}
+
+TEST_F(MissionsAndGifts, AClaimLeavesTheListWhereItWasScrolled) {
+    BootToHome();
+    ConnectionManager::GetInstance()->AddUnitBuildUpFlag();
+    Drive("tap MissionButton\nwait 0.5\ndrag 600 600 600 560\nwait 1");
+    const auto scrolled = [] {
+        return ub::SearchChild(Object::FindComponent<MissionListScript>()->GetObject(), "Rows")
+            ->AnchoredPosition();
+    };
+    const Vec2 before = scrolled();
+    ASSERT_GT(before.y, 0);
+    Drive("tap-text 受取可\ntap EnterButton\nwait 0.5");
+    EXPECT_EQ(scrolled(), before);
+    EXPECT_THAT(Standings(), ElementsAre("受取可", "未達成", "受取済み"));
 }
 
 TEST_F(MissionsAndGifts, AChainedMissionIsListedOnceItsForerunnerIsReceived) {

@@ -1,6 +1,7 @@
 #include "data/LocalDBAccesser.h"
 #include "drive/Sight.h"
 #include "framework/screens/SceneLoader.h"
+#include "framework/ui/ub.h"
 #include "outgame/adverts/AdvertService.h"
 #include "outgame/shop/ShopItemButtonScript.h"
 #include "outgame/shop/ShopSceneScript.h"
@@ -69,6 +70,49 @@ TEST_F(Shop, WhatIsSoldOutComesBackAtFiveOrOnMonday) {
         EXPECT_EQ(drive::IsTextVisible("売り切れ"), visit.isDailySoldOut);
         Drive("tap WeeklyTab\nwait 0.2");
         EXPECT_EQ(drive::IsTextVisible("売り切れ"), visit.isWeeklySoldOut);
+    }
+}
+
+TEST_F(Shop, AnOfferRowShowsItsPriceKindAndWhatIsLeft) {
+    const struct {
+        int costItemId, price, discount, limit, bought;
+        std::string priceText, freeText, label;
+    } cases[]{
+        {item::kMoney, 500, 30, 3, 0, "350", "", "購入"},
+        {item::kMoney, 500, 100, 3, 1, "", "無料！", "取得"},
+        {item::kMoney, 0, 0, 3, 2, "", "無料！", "取得"},
+        {-1, 500, 0, 3, 0, "", "広告視聴で入手", "A D"},
+        {item::kMoney, 500, 0, 3, 3, "500", "", "購入"},
+    };
+    Enter("ItemShopButton");
+    const Ref<ShopItemButtonScript> row = Object::FindComponent<ShopItemButtonScript>();
+    const auto isShown = [&row](std::string_view name) {
+        return ub::SearchChild(row->GetObject(), name)->IsActive();
+    };
+    const auto text = [&row](std::string_view name) {
+        return ub::SearchChild<Text>(row->GetObject(), name)->GetText();
+    };
+    const auto label = [&row] {
+        return ub::SearchChild<Text>(*ub::SearchChild(row->GetObject(), "OfferButton"), "Label")->GetText();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.freeText + c.priceText);
+        ShopItemData offer = FirstOffer(shop::kDaily);
+        offer.ItemType = offer_type::kItem;
+        offer.ItemId = item::kFuel;
+        offer.CostItemId = c.costItemId;
+        offer.CostValue = c.price;
+        offer.CostDiscount = c.discount;
+        offer.LimitValue = c.limit;
+        offer.LimitCurrent = c.bought;
+        row->SetData(offer, nullptr);
+        EXPECT_EQ(text("PriceText"), c.priceText);
+        EXPECT_EQ(text("FreeText"), c.freeText);
+        EXPECT_EQ(label(), c.label);
+        EXPECT_EQ(isShown("CostIcon"), !c.priceText.empty());
+        EXPECT_EQ(text("RemainText"), fmt::format("残り  {}/{}", c.limit - c.bought, c.limit));
+        EXPECT_EQ(isShown("OfferButton"), c.bought < c.limit);
+        EXPECT_EQ(isShown("SoldOutImage"), c.bought >= c.limit);
     }
 }
 

@@ -117,10 +117,13 @@ TEST_F(Home, SettingsApplyAtOnceAndSurviveScreensAndARestart) {
 TEST_F(Home, ANewNameAndAnOwnedLookAreKept) {
     constexpr int kSummerLook = 47;
     BootToHome();
-    Drive(R"(tap ProfileButton
-             until text 2027/03/03/ 12:00
-             tap ShareButton
-             tap ChangeNameButton
+    Drive("tap ProfileButton\nuntil text 2027/03/03/ 12:00\ntap ShareButton\nwait 0.2");
+    // A share has nowhere to go, and leaves the screen as it was.
+    for (const char* control : {"Back", "HomeButton", "ChangeNameButton"})
+        EXPECT_TRUE(drive::PointOfObject(control)) << control;
+    EXPECT_TRUE(drive::IsTextVisible("プロフィール"));
+    EXPECT_TRUE(TakeErrors().empty());
+    Drive(R"(tap ChangeNameButton
              tap InputField
              type みけ
              tap EnterButton

@@ -88,7 +88,10 @@ void MissionListScript::OnUpdateItem(int index, Ref<Object> obj) {
 void MissionListScript::Claim(int id) {
     MissionReward reward = ConnectionManager::GetInstance()->RecieveMissionRewardAsync(id);
     m_datum = std::move(reward.missions);
-    _ChangeMissionType(m_currentMissionType);
+    // The list stays where the player had scrolled it; a mission that the claim opens may lengthen it.
+    Filter();
+    m_scroll->FixContentWidth(static_cast<int>(m_filterdData.size()));
+    m_scroll->UpdateItem();
 
     SeManager::GetInstance()->PlaySe("successbuy");
     WindowManager::GetInstance()->AddMissionRewardsWindow(reward.rewards);

@@ -2,7 +2,6 @@
 
 #include "data/LocalDBAccesser.h"
 #include "data/PlayerUtil.h"
-#include "framework/dialogs/NoticeWindowManager.h"
 #include "framework/frame/BackButtonScript.h"
 #include "framework/frame/SceneTitleScript.h"
 #include "framework/screens/SceneLoader.h"
@@ -81,8 +80,7 @@ Task SceneProfileScript::ChangeNameCor() {
 // There is no sharing service to hand the cleared screen to, so everything comes straight back.
 Task SceneProfileScript::_ScreenShotCor() {
     SetControlsVisible(false);
-    CallbackTweetFailed("there is no sharing service");
-    NoticeWindowManager::GetInstance()->AddMessage("この端末ではシェアを利用できません");
+    SetControlsVisible(true);
     co_return;
 }
 
