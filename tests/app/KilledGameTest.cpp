@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <random>
 #include <sstream>
@@ -242,7 +243,7 @@ protected:
 
     /// strace, which sees only the calls on the save's and the settings' files and the folder itself.
     std::vector<std::string> Traced(const std::string& call, std::vector<std::string> options) const {
-        std::vector<std::string> line{"strace", "-o", m_work / "trace", "-e", "trace=" + call};
+        std::vector<std::string> line{"strace", "-y", "-o", m_work / "trace", "-e", "trace=" + call};
         line.insert(line.end(), options.begin(), options.end());
         line.insert(line.end(), {"-P", m_data.Path()});
         for (const std::string& file : {kSaveFile, kSettingsFile}) {
@@ -251,6 +252,27 @@ protected:
             }
         }
         return line;
+    }
+
+    /// Where in a store the tracer stopped the game.
+    std::string PlaceOfKill() const {
+        std::istringstream trace(m_work.Read("trace"));
+        std::string last;
+        for (std::string line; std::getline(trace, line);) {
+            if (std::ranges::any_of(kStoreCalls, [&](const char* call) { return line.starts_with(call); }))
+                last = line;
+        }
+        const auto has = [&](const std::string& part) { return last.find(part) != std::string::npos; };
+        if (has('"' + m_data.Path().string() + '"') || has('<' + m_data.Path().string() + '>'))
+            return "the folder's sync";
+        const std::string file = has(kSettingsFile) ? "the settings' " : "the save's ";
+        if (has(".previous.tmp"))
+            return file + (last.starts_with("rename") ? "previous copy's rename" : "previous copy");
+        if (last.starts_with("rename")) return file + "rename";
+        if (has(".tmp"))
+            return file + (last.starts_with("fsync") ? "temporary file's sync" : "temporary file");
+        // Before it is copied, the old file is read.
+        return file + "reading";
     }
 
     fs::path WriteRoute(const std::string& name, const std::string& script) const {
@@ -329,7 +351,6 @@ protected:
 
     /// When a run is killed: after some time, or by the tracer at a call of the store.
     struct Moment {
-        std::string kind;
         std::string name;
         std::optional<Steady::duration> after;
         std::vector<std::string> tracer;
@@ -337,7 +358,7 @@ protected:
 
     Moment AtRandom(std::mt19937& dice) const {
         const auto after = std::uniform_int_distribution<Steady::rep>(0, m_dayLength.count())(dice);
-        return {"random moments", "a random moment", Steady::duration(after), {}};
+        return {"a random moment", Steady::duration(after), {}};
     }
 
     Moment InTheStore(std::mt19937& dice) const {
@@ -347,7 +368,7 @@ protected:
         auto call = m_calls.begin();
         while (pick > call->second) pick -= (call++)->second;
         const std::string injection = fmt::format("inject={}:signal=KILL:when={}", call->first, pick);
-        return {call->first, fmt::format("{} number {} of the stores", call->first, pick), std::nullopt,
+        return {fmt::format("{} number {} of the stores", call->first, pick), std::nullopt,
                 Traced(call->first, {"-e", injection})};
     }
 
@@ -389,7 +410,7 @@ TEST_F(KilledGame, AlwaysLeavesASaveThatLoads) {
         stores += witness.stores;
         if (run.WasKilled()) {
             ++killed;
-            ++made[moment.kind];
+            ++made[moment.tracer.empty() ? "random moments" : PlaceOfKill()];
         } else {
             EXPECT_TRUE(run.Succeeded()) << Output();
         }
@@ -400,9 +421,8 @@ TEST_F(KilledGame, AlwaysLeavesASaveThatLoads) {
         ExpectHome(day + 12h, when);
         ExpectSound(left, when + ", once home again");
     }
-    std::cout << "kills:";
-    for (const auto& [kind, count] : made) std::cout << ' ' << count << " at " << kind << ',';
-    std::cout << " in " << runs << " runs that finished " << stores << " stores\n";
+    std::cout << "In " << runs << " runs that finished " << stores << " stores, the game was killed at\n";
+    for (const auto& [place, count] : made) std::cout << std::setw(5) << count << ' ' << place << '\n';
 }
 
 }  // namespace
