@@ -1,34 +1,14 @@
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 #include "app/Game.h"
+#include "platform/FramePacer.h"
 #include "platform/video/Renderer.h"
 #include "platform/video/Window.h"
 
 namespace hexfront {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-/// Holds the frame rate by sleeping. A late frame is not made up for with hurried ones.
-class FramePacer {
-public:
-    /// Waits until the next frame is due, and answers the seconds since the last one began.
-    float AwaitFrame(int framesPerSecond) {
-        m_due = std::max(m_due + Clock::duration(std::chrono::seconds(1)) / framesPerSecond, Clock::now());
-        std::this_thread::sleep_until(m_due);
-        const Clock::time_point last = std::exchange(m_began, Clock::now());
-        return std::chrono::duration<float>(m_began - last).count();
-    }
-
-private:
-    Clock::time_point m_began = Clock::now();
-    Clock::time_point m_due = m_began;
-};
 
 void PrintLogLine(const LogMessage& message) {
     static const bool kIsVerbose = std::getenv("HEXFRONT_VERBOSE") != nullptr;
@@ -46,7 +26,7 @@ int Play(const Options& options) {
                .finishesRequests = false,
                .log = PrintLogLine});
 
-    for (FramePacer pacer; !window.IsCloseRequested();) {
+    for (platform::FramePacer pacer; !window.IsCloseRequested();) {
         const float seconds = pacer.AwaitFrame(Time::TargetFrameRate());
         for (const InputEvent& event : window.PollEvents()) Input::Get().Push(event);
         Screen::Get().Resize(window.PixelSize());

@@ -34,14 +34,7 @@ void GameTest::Boot(const std::string& scene) {
 
 void GameTest::BootToHome() {
     Boot();
-    Drive(R"(tap StartButton
-             tap AgreeButton
-             tap InputField
-             type テスト
-             tap EnterButton
-             tap r
-             until screen Home
-             wait 0.5)");
+    Drive(std::string(kNewPlayerToHome) + "wait 0.5");
 }
 
 void GameTest::Relogin(const std::string& screen) {

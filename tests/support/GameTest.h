@@ -13,6 +13,17 @@
 
 namespace hexfront {
 
+/// Commands that begin, after `accept`, as a new player, "テスト", who skips the tutorial, and end once home
+/// is shown.
+inline constexpr const char* kNewPlayerToHome = R"(tap StartButton
+    tap AgreeButton
+    tap InputField
+    type テスト
+    tap EnterButton
+    tap r
+    until screen Home
+)";
+
 /// The whole game on the packed content, with a data folder of its own, played through the driver. An error
 /// line that the test has not taken fails it.
 class GameTest : public testing::Test {

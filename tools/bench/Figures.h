@@ -36,6 +36,11 @@ Figures MeasureCrowd();
 /// The home screen of a new player, left alone.
 Figures MeasureIdleHome();
 
+/// The home screen of a new player in the window's loop at 15, 30 and 60 frames a second, without the window:
+/// the frames it made a second, the share of a processor that the whole process took, and the furthest that
+/// a frame began from its step.
+Figures MeasurePacing();
+
 /// Six allies against an enemy from every spawn cell of the largest board, none of whom can fall.
 Figures MeasureBattle();
 

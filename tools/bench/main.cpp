@@ -8,8 +8,9 @@ namespace hexfront::bench {
 namespace {
 
 // The peak memory comes first, as it would include that of whatever ran before it.
-constexpr Figures (*kMeasurements[])() = {MeasurePeakMemory, MeasureCrowd, MeasureIdleHome,    MeasureBattle,
-                                          MeasureWarmStart,  MeasureLeaks, MeasureServerFolder};
+constexpr Figures (*kMeasurements[])() = {MeasurePeakMemory, MeasureCrowd,       MeasureIdleHome,
+                                          MeasurePacing,     MeasureBattle,      MeasureWarmStart,
+                                          MeasureLeaks,      MeasureServerFolder};
 
 int Report(bool isJson) {
     Value object;
