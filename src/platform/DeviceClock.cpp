@@ -9,8 +9,8 @@ namespace {
 using std::chrono::floor;
 
 // A 32-bit C library counts its seconds in 32 bits unless the build asks for 64, and those run out in January
-// 2038: the clock, and every reset of the days after it, would go back to 1901. The standard library's own
-// clock still counts in 32 bits there, so the time is read from the C library itself.
+// 2038, when the clock and every reset of the days would go wrong. The standard library's own clock still
+// counts in 32 bits there, so the time is read from the C library itself.
 static_assert(sizeof(std::time_t) >= sizeof(std::int64_t), "the device's clock needs 64-bit seconds");
 
 DateTime MachineTime() {
