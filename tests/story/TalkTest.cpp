@@ -204,14 +204,23 @@ TEST_F(TalkTest, ALineThatCannotRunIsReportedAndSkipped) {
 }
 
 TEST_F(TalkTest, OnlyTheAwaitedTriggerReleasesAScript) {
-    Talk().CallTrigger("GachaCheck");
-    Play("WaitTrigger,GachaCheck\nInitEnd");
-    Talk().CallTrigger("SceneHome");
-    Drive("wait 1");
-    EXPECT_FALSE(Talk().IsEnd());
-    Talk().CallTrigger("GachaCheck");
-    m_driver->RunFrames();
-    EXPECT_TRUE(Talk().IsEnd());
+    // A line that is passed over still waits for the trigger; the end of the script does not.
+    const struct {
+        const char* tail;
+        bool waits;
+    } cases[]{
+        {"\nInitEnd", true}, {"\nNoSuchWord", true}, {"\r\n\r\n", true}, {"\n\nInitEnd", false}, {"", false},
+    };
+    for (const auto& [tail, waits] : cases) {
+        Talk().CallTrigger("GachaCheck");
+        Play(std::string("WaitTrigger,GachaCheck") + tail);
+        Talk().CallTrigger("SceneHome");
+        Drive("wait 1");
+        EXPECT_EQ(Talk().IsEnd(), !waits) << tail;
+        Talk().CallTrigger("GachaCheck");
+        m_driver->RunFrames();
+        EXPECT_TRUE(Talk().IsEnd()) << tail;
+    }
 }
 
 TEST_F(TalkTest, AScriptIsMarkedWhenItEndsAndNotWhenAnotherStopsIt) {
