@@ -160,6 +160,10 @@ TEST_F(TalkTest, WordsReachTheSceneTheSoundAndTheSave) {
     PlayToEnd("GoScene,EditPlatoon,");
     EXPECT_TRUE(Talk().IsSceneChange());
     Drive("until screen EditPlatoon");
+    for (const std::string screen : {"None", "Nowhere"}) {
+        PlayToEnd("GoScene," + screen + ",");
+        Drive("until screen Home");
+    }
 }
 
 TEST_F(TalkTest, TheHighlightLeavesOnlyItsTargetInReachUntilTheScreenChanges) {
