@@ -3,6 +3,7 @@
 #include "battle/board/BoardUnitManager.h"
 #include "battle/flow/BoardGameManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/Camera.h"
 #include "framework/dialogs/WindowManager.h"
 #include "pack/Files.h"
@@ -170,6 +171,9 @@ TEST_F(TalkTest, TheHighlightLeavesOnlyItsTargetInReachUntilTheScreenChanges) {
     PlayAndHold("BlockWindow,HomeButton\nHideBlockWindow");
     EXPECT_TRUE(drive::PointOfObject("Back"));
     PlayAndHold("BlockWindow,HomeButton");
+    const Rect frame = UiSystem::ScreenRect(*Object::Find("Highlight"));
+    const Rect target = UiSystem::ScreenRect(*Object::Find("HomeButton"));
+    EXPECT_NEAR(glm::distance(frame.min, target.min) + glm::distance(frame.max, target.max), 0, 0.01);
     WindowManager::GetInstance()->AddNoticeWindow("通信エラー");
     Drive("tap-text 閉じる\nwait 1");
     ASSERT_EQ(drive::ReachableButtons().size(), 1U);
