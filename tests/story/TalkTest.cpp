@@ -3,6 +3,7 @@
 #include "battle/board/BoardUnitManager.h"
 #include "battle/flow/BoardGameManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/Camera.h"
 #include "framework/dialogs/WindowManager.h"
 #include "pack/Files.h"
@@ -160,12 +161,19 @@ TEST_F(TalkTest, WordsReachTheSceneTheSoundAndTheSave) {
     PlayToEnd("GoScene,EditPlatoon,");
     EXPECT_TRUE(Talk().IsSceneChange());
     Drive("until screen EditPlatoon");
+    for (const std::string screen : {"None", "Nowhere"}) {
+        PlayToEnd("GoScene," + screen + ",");
+        Drive("until screen Home");
+    }
 }
 
 TEST_F(TalkTest, TheHighlightLeavesOnlyItsTargetInReachUntilTheScreenChanges) {
     PlayAndHold("BlockWindow,HomeButton\nHideBlockWindow");
     EXPECT_TRUE(drive::PointOfObject("Back"));
     PlayAndHold("BlockWindow,HomeButton");
+    const Rect frame = UiSystem::ScreenRect(*Object::Find("Highlight"));
+    const Rect target = UiSystem::ScreenRect(*Object::Find("HomeButton"));
+    EXPECT_NEAR(glm::distance(frame.min, target.min) + glm::distance(frame.max, target.max), 0, 0.01);
     WindowManager::GetInstance()->AddNoticeWindow("通信エラー");
     Drive("tap-text 閉じる\nwait 1");
     ASSERT_EQ(drive::ReachableButtons().size(), 1U);
@@ -204,14 +212,23 @@ TEST_F(TalkTest, ALineThatCannotRunIsReportedAndSkipped) {
 }
 
 TEST_F(TalkTest, OnlyTheAwaitedTriggerReleasesAScript) {
-    Talk().CallTrigger("GachaCheck");
-    Play("WaitTrigger,GachaCheck\nInitEnd");
-    Talk().CallTrigger("SceneHome");
-    Drive("wait 1");
-    EXPECT_FALSE(Talk().IsEnd());
-    Talk().CallTrigger("GachaCheck");
-    m_driver->RunFrames();
-    EXPECT_TRUE(Talk().IsEnd());
+    // A line that is passed over still waits for the trigger; the end of the script does not.
+    const struct {
+        const char* tail;
+        bool waits;
+    } cases[]{
+        {"\nInitEnd", true}, {"\nNoSuchWord", true}, {"\r\n\r\n", true}, {"\n\nInitEnd", false}, {"", false},
+    };
+    for (const auto& [tail, waits] : cases) {
+        Talk().CallTrigger("GachaCheck");
+        Play(std::string("WaitTrigger,GachaCheck") + tail);
+        Talk().CallTrigger("SceneHome");
+        Drive("wait 1");
+        EXPECT_EQ(Talk().IsEnd(), !waits) << tail;
+        Talk().CallTrigger("GachaCheck");
+        m_driver->RunFrames();
+        EXPECT_TRUE(Talk().IsEnd()) << tail;
+    }
 }
 
 TEST_F(TalkTest, AScriptIsMarkedWhenItEndsAndNotWhenAnotherStopsIt) {

@@ -144,12 +144,14 @@ Task CSVTalkScript::_Cor(std::string name, TalkScript script) {
     isSceneChange = false;
     for (int index = 0; index < kStandPictureCount; ++index) Turn(index, 90);
 
+    const auto isReleased = [this] { return !IsWaitingForTrigger(); };
     for (const TalkCommand& command : script.commands) {
-        co_await Until([this] { return !IsWaitingForTrigger(); });
+        co_await Until(isReleased);
         std::string fault = command.fault;
         if (fault.empty()) fault = co_await CommandCor(command);
         if (!fault.empty()) Log::Error("{}.csv:{}: {}", name, command.line, fault);
     }
+    if (script.hasIgnoredTail) co_await Until(isReleased);
     End();
 }
 

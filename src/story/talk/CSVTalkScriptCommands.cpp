@@ -146,12 +146,15 @@ std::string CSVTalkScript::Perform(const TalkCommand& command) {
             GoBattle(first.whole, FlagNamed(second), FlagNamed(third));
             isSceneChange = true;
             break;
-        case TalkWord::GoScene:
+        case TalkWord::GoScene: {
             isSceneChange = true;
-            SceneLoader::LoadScene(
-                ParseEnum<SceneLoader::Scene>(first.text).value_or(SceneLoader::Scene::Home),
-                FlagNamed(second));
+            // "None" is not a screen either: a script that names none goes home.
+            const SceneLoader::Scene scene =
+                ParseEnum<SceneLoader::Scene>(first.text).value_or(SceneLoader::Scene::None);
+            SceneLoader::LoadScene(scene != SceneLoader::Scene::None ? scene : SceneLoader::Scene::Home,
+                                   FlagNamed(second));
             break;
+        }
 
         default: break;
     }

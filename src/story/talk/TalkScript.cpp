@@ -106,8 +106,10 @@ TalkScript ParseTalkScript(std::string_view text) {
         const std::optional<TalkWord> word = ParseEnum<TalkWord>(texts.front());
         if (hasEnded || !word) {
             script.ignoredLines.push_back(number);
+            script.hasIgnoredTail = script.hasIgnoredTail || !hasEnded;
             continue;
         }
+        script.hasIgnoredTail = false;
         TalkCommand& command = script.commands.emplace_back();
         command.line = number;
         command.word = *word;

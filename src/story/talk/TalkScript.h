@@ -47,6 +47,9 @@ struct TalkScript {
     std::vector<TalkCommand> commands;
     /// The lines that the player passes over in silence: unknown words, and whatever follows an empty line.
     std::vector<int> ignoredLines;
+    /// Whether a line is passed over after the last command and before the end. The player still waits
+    /// there for an awaited trigger before it ends.
+    bool hasIgnoredTail = false;
 };
 
 TalkScript ParseTalkScript(std::string_view text);
