@@ -138,7 +138,7 @@ Task SceneCreateUnit::AnimCor() {
     if (const UnitSkinRow* skin = tables->GetUnitSkin(m_selectItemId, 0))
         co_await CharaGetWindow::GetInstance()->ShowCor(*skin, unit->CharaName, greeting);
 
-    SetDoors(0);
+    // The doors stay open on the empty chamber until the next unit is made.
     SetLock(false);
     FillList();
     CSVTalkScript::GetInstance()->CallTrigger("Created");
