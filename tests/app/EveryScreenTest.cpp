@@ -89,7 +89,7 @@ bool IsWithin(const Object& part, const Object& whole) {
 }
 
 /// A character who can be tapped may stand partly outside, so it is the middle that counts. A button may lie
-/// under a dialog, or a panel that hides it whole, but not partly under another button.
+/// under a dialog, or a panel that hides it whole, but not under another button.
 void ExpectButtonsToBeOnTheScreenAndReachable() {
     const Rect screen{Vec2(0), Screen::Size()};
     for (const auto& root : Stage::Get().Roots()) {
@@ -108,7 +108,8 @@ void ExpectButtonsToBeOnTheScreenAndReachable() {
             for (const Object* part = &over->GetObject(); part != nullptr && !IsWithin(object, *part);
                  part = part->Parent().Get()) {
                 const Rect cover = UiSystem::ScreenRect(*part);
-                isHidden = isHidden || cover.Intersection(rect).Size() == rect.Size();
+                isHidden =
+                    isHidden || (!part->Get<Button>() && cover.Intersection(rect).Size() == rect.Size());
             }
             EXPECT_TRUE(isHidden) << object.Path() << " lies under " << over->GetObject().Path();
         }
