@@ -302,6 +302,18 @@ protected:
             look("credit", [] { Windows().AddNoticeTextWindowWithExternalText("credit"); });
             look("odds", [] { Windows().AddNoticeTextWindow(Tables().GetGachaTableText()); });
         } else if (name == "CheckWindow") {
+            // The download is tried again once the player has closed the window, and then it comes.
+            const std::filesystem::path news = m_serverFolder.Path() / "news_txt.txt";
+            const std::filesystem::path kept = m_serverFolder.Path() / "news_kept.txt";
+            std::filesystem::rename(news, kept);
+            Windows().AddNoticeTextWindowWithURL(GameConstance::NEWS_URL());
+            Drive("until object CheckWindow");
+            {
+                SCOPED_TRACE("failed download");
+                ExpectItToFit(drive);
+            }
+            std::filesystem::rename(kept, news);
+            Drive("tap-text OK\nwait 1\ntap CancelButton\nwait 0.5");
             look("day change",
                  [this] { Drive("clock +24\ntap ShopButton\nuntil screen Shop\nwait 1\ntap HomeButton"); });
         } else if (name == "YesNoWindow") {
@@ -368,6 +380,7 @@ protected:
 };
 
 TEST_P(EveryDialog, FitsThreeWindowShapesWithEachOfItsTexts) {
+    UseOwnServerFolder();
     BootToHome();
     OpenAndLook();
     for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
