@@ -13,11 +13,16 @@
 #include "framework/dialogs/SelectWindowScript.h"
 #include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
+#include "player/ConnectionManager.h"
 #include "story/chara/CharaGetWindow.h"
 #include "support/GameTest.h"
 
 namespace hexfront {
 namespace {
+
+const LocalDBAccesser& Tables() {
+    return *LocalDBAccesser::GetInstance();
+}
 
 /// The narrowest and the widest window that the canvas is fitted to, and the one that it is drawn for.
 constexpr std::array kShapes{Vec2i(1600, 900), Vec2i(2400, 1080), Vec2i(1440, 1080)};
@@ -161,10 +166,11 @@ private:
         return paths;
     }
 
-    /// What tells one view from another.
+    /// What tells one view from another: a gift chosen changes only texts.
     static std::string KeyOf(const std::set<std::string>& buttons) {
         std::string key = drive::ScreenName();
         for (const std::string& path : buttons) key += "|" + path;
+        for (const std::string& text : drive::VisibleTexts()) key += "|" + text;
         return key;
     }
 
@@ -181,12 +187,19 @@ private:
         m_drive("until screen " + m_destination + "\nwait 1\ntalk\nwait 0.5");
     }
 
-    /// Taps the button, and lets what it opens come in.
+    /// Taps the button, and lets what it opens come in: until its buttons have stood still for a second, such
+    /// as the close button that a salvage's result shows once every crate is open.
     bool Press(const std::string& path) {
+        constexpr int kMostSeconds = 12;
         const std::optional<Vec2> point = PointOf(path);
         if (!point) return false;
         const Vec2i at = drive::FlipY(*point);
         m_drive(fmt::format("tap-at {} {}\nwait 1", at.x, at.y));
+        for (int second = 0; second < kMostSeconds; ++second) {
+            const std::set<std::string> before = ButtonsInReach();
+            m_drive("wait 1");
+            if (ButtonsInReach() == before) break;
+        }
         return true;
     }
 
@@ -233,6 +246,11 @@ class EveryScreen : public GameTest, public testing::WithParamInterface<std::str
 
 TEST_P(EveryScreen, EveryViewOfItFitsThreeWindowShapes) {
     BootToHome();
+    // A player who has saved up, so that every purchase, draw and upgrade can be tried, and counts run long.
+    const Ref<ConnectionManager> service = ConnectionManager::GetInstance();
+    for (const ItemRow& item : Tables().GetItemList()) service->AddItemCheckSafe(item.id, 99'999);
+    service->Save();
+    Drive("wait 1");
     Boot(GetParam());
     Drive("wait 6");
     EXPECT_FALSE(m_game->Draw().Batches().empty());
@@ -264,10 +282,6 @@ std::set<std::string> Dialogs() {
 
 WindowManager& Windows() {
     return *WindowManager::GetInstance();
-}
-
-const LocalDBAccesser& Tables() {
-    return *LocalDBAccesser::GetInstance();
 }
 
 class EveryDialog : public GameTest, public testing::WithParamInterface<std::string> {
