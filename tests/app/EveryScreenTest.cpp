@@ -1,15 +1,31 @@
+#include <fstream>
+#include <ranges>
+#include <regex>
 #include <set>
 
+#include "assets/GameConstance.h"
+#include "data/LocalDBAccesser.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/dialogs/SelectWindowScript.h"
+#include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
+#include "player/ConnectionManager.h"
+#include "story/chara/CharaGetWindow.h"
 #include "support/GameTest.h"
 
 namespace hexfront {
 namespace {
+
+const LocalDBAccesser& Tables() {
+    return *LocalDBAccesser::GetInstance();
+}
+
+/// The narrowest and the widest window that the canvas is fitted to, and the one that it is drawn for.
+constexpr std::array kShapes{Vec2i(1600, 900), Vec2i(2400, 1080), Vec2i(1440, 1080)};
 
 /// Every screen, and every engine scene but the three of start-up.
 std::set<std::string> Destinations() {
@@ -24,43 +40,367 @@ std::set<std::string> Destinations() {
     return names;
 }
 
+// The service logs a purchase that it refuses, and an endless battle that had no platoon.
+bool IsAnErrorThatTheGameLogs(const std::string& error) {
+    return error.starts_with("cant buy") || error == "No Platoon Data";
+}
+
+/// The screen rectangle of the lines that show: a speech bubble pads its lines out with empty ones.
+Rect InkThatShows(const Text& text) {
+    Rect ink = UiSystem::InkRect(text);
+    const std::string& letters = text.GetText();
+    const std::size_t last = letters.find_last_not_of('\n');
+    const auto blank = static_cast<float>(last == std::string::npos ? 0 : letters.size() - last - 1);
+    ink.min.y += ink.Height() * blank / static_cast<float>(std::max(text.LineCount(), 1));
+    return ink;
+}
+
+bool Exceeds(const Rect& ink, const Rect& box, Axis axis) {
+    constexpr float kSlack = 1;
+    return ink.min[axis] < box.min[axis] - kSlack || ink.max[axis] > box.max[axis] + kSlack;
+}
+
+bool Overflows(const Text& text) {
+    const Rect box = UiSystem::ScreenRect(text.GetObject());
+    const Rect ink = InkThatShows(text);
+    return text.Overflows() && ((box.Width() > 0 && Exceeds(ink, box, kAxisX)) ||
+                                (box.Height() > 0 && Exceeds(ink, box, kAxisY)));
+}
+
+/// A mask, or a list's window, may cut a text only along the way that the list scrolls.
+bool IsCut(const Text& text) {
+    const Object& object = text.GetObject();
+    const Ref<ScrollView> list = object.GetInParents<ScrollView>();
+    return std::ranges::any_of(std::array{kAxisX, kAxisY}, [&](Axis axis) {
+        return !(list && list->Scrolls(axis)) &&
+               Exceeds(InkThatShows(text), UiSystem::ClipRect(object), axis);
+    });
+}
+
 void ExpectTextsToFit() {
     for (const Ref<Text>& text : UiSystem::VisibleTexts()) {
-        EXPECT_FALSE(text->Overflows()) << text->GetObject().Path() << ": " << text->GetText();
-        EXPECT_EQ(text->MissingCharacters(), "") << text->GetObject().Path();
+        const std::string where = text->GetObject().Path() + ": " + text->GetText();
+        EXPECT_FALSE(Overflows(*text)) << where;
+        EXPECT_EQ(text->MissingCharacters(), "") << where;
+        EXPECT_FALSE(IsCut(*text)) << where << " is cut off";
     }
 }
 
-// A character who can be tapped may stand partly outside, so it is the middle that counts.
-void ExpectButtonsOnTheScreen() {
+bool IsWithin(const Object& part, const Object& whole) {
+    for (const Object* object = &part; object != nullptr; object = object->Parent().Get()) {
+        if (object == &whole) return true;
+    }
+    return false;
+}
+
+/// A character who can be tapped may stand partly outside, so it is the middle that counts. A button may lie
+/// under a dialog, or a panel that hides it whole, but not under another button.
+void ExpectButtonsToBeOnTheScreenAndReachable() {
     const Rect screen{Vec2(0), Screen::Size()};
     for (const auto& root : Stage::Get().Roots()) {
         for (const Ref<Button>& button : root->GetAllInChildren<Button>()) {
             const Object& object = button->GetObject();
-            if (!button->IsRunning() || object.GetInParents<ScrollView>() || object.GetInParents<RectClip>())
-                continue;
-            EXPECT_TRUE(screen.Contains(UiSystem::ScreenRect(object).Center())) << object.Path();
+            if (!button->IsRunning() || object.GetInParents<RectClip>()) continue;
+            const Vec2 middle = UiSystem::ScreenRect(object).Center();
+            EXPECT_TRUE(screen.Contains(middle)) << object.Path() << " is off the screen";
+
+            const Ref<Button> over = UiSystem::ButtonAt(middle);
+            if (!over || over == button || !button->IsInteractable() || !object.IsShown()) continue;
+            if (WindowManager::GetInstance()->Covers(object) || IsWithin(over->GetObject(), object)) continue;
+            // What lies over it, up to what the two have in common, may be a panel that hides it whole.
+            const Rect rect = UiSystem::ScreenRect(object);
+            bool isHidden = false;
+            for (const Object* part = &over->GetObject(); part != nullptr && !IsWithin(object, *part);
+                 part = part->Parent().Get()) {
+                const Rect cover = UiSystem::ScreenRect(*part);
+                isHidden =
+                    isHidden || (!part->Get<Button>() && cover.Intersection(rect).Size() == rect.Size());
+            }
+            EXPECT_TRUE(isHidden) << object.Path() << " lies under " << over->GetObject().Path();
         }
     }
 }
 
-class EveryScreen : public GameTest, public testing::WithParamInterface<std::string> {};
-
-TEST_P(EveryScreen, OpensCleanlyAndFitsThreeWindowShapes) {
-    BootToHome();
-    Boot(GetParam());
-    Drive("wait 6");
-    for (const Vec2i size : {Vec2i(1600, 900), Vec2i(2400, 1080), Vec2i(1440, 1080)}) {
+/// Checks what is shown at each shape of window, and comes back to the first.
+void ExpectItToFit(const std::function<std::string(const std::string&)>& drive) {
+    for (const Vec2i size : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         Screen::Get().Resize(size);
-        Drive("wait 0.2");
-        EXPECT_FALSE(m_game->Draw().Batches().empty());
+        drive("wait 0.2");
         ExpectTextsToFit();
-        ExpectButtonsOnTheScreen();
+        ExpectButtonsToBeOnTheScreenAndReachable();
     }
+    Screen::Get().Resize(kShapes[0]);
+    drive("wait 0.2");
+}
+
+/// Every way that this screen can be looked at, reached through its buttons: each button that opens a dialog,
+/// a panel or a tab, and each button that appears there, to a few steps deep. Buttons of the same name in the
+/// same place, such as a list's cells, are tried once.
+class Explorer {
+public:
+    using Route = std::vector<std::string>;
+
+    Explorer(std::function<std::string(const std::string&)> drive, std::function<void()> reopen,
+             std::string destination)
+        : m_drive(std::move(drive)), m_reopen(std::move(reopen)), m_destination(std::move(destination)) {}
+
+    void Run() {
+        // As it first opens, with the talk that it may begin with.
+        Look("");
+        Reset();
+        const std::set<std::string> first = ButtonsInReach();
+        m_seen.insert(KeyOf(first));
+        Look(" as it stands");
+        for (const std::string& button : first) Visit({button}, first);
+    }
+
+private:
+    static constexpr std::size_t kDepth = 5;
+
+    static std::set<std::string> ButtonsInReach() {
+        std::set<std::string> paths;
+        for (const drive::ReachableButton& each : drive::ReachableButtons()) {
+            if (each.button->IsInteractable()) paths.insert(each.button->GetObject().Path());
+        }
+        return paths;
+    }
+
+    /// What tells one view from another: a gift chosen changes only texts.
+    static std::string KeyOf(const std::set<std::string>& buttons) {
+        std::string key = drive::ScreenName();
+        for (const std::string& path : buttons) key += "|" + path;
+        for (const std::string& text : drive::VisibleTexts()) key += "|" + text;
+        return key;
+    }
+
+    static std::optional<Vec2> PointOf(const std::string& path) {
+        for (const drive::ReachableButton& each : drive::ReachableButtons()) {
+            if (each.button->IsInteractable() && each.button->GetObject().Path() == path) return each.point;
+        }
+        return std::nullopt;
+    }
+
+    /// Back to the screen as it first opens, in a game started again, since a button may have restarted it.
+    void Reset() {
+        m_reopen();
+        m_drive("until screen " + m_destination + "\nwait 1\ntalk\nwait 0.5");
+    }
+
+    /// Taps the button, and lets what it opens come in: until its buttons have stood still for a second, such
+    /// as the close button that a salvage's result shows once every crate is open.
+    bool Press(const std::string& path) {
+        constexpr int kMostSeconds = 12;
+        const std::optional<Vec2> point = PointOf(path);
+        if (!point) return false;
+        const Vec2i at = drive::FlipY(*point);
+        m_drive(fmt::format("tap-at {} {}\nwait 1", at.x, at.y));
+        for (int second = 0; second < kMostSeconds; ++second) {
+            const std::set<std::string> before = ButtonsInReach();
+            m_drive("wait 1");
+            if (ButtonsInReach() == before) break;
+        }
+        return true;
+    }
+
+    /// `known` holds the buttons of the views on the way, whose own routes are tried already.
+    void Visit(const Route& route, std::set<std::string> known) {
+        Reset();
+        for (std::size_t step = 0; step + 1 < route.size(); ++step) {
+            if (!Press(route[step])) return;
+        }
+        if (!Press(route.back())) return;
+
+        const std::set<std::string> now = ButtonsInReach();
+        const std::string screen = drive::ScreenName();
+        if (!m_seen.insert(KeyOf(now)).second) return;
+
+        std::string trail;
+        for (const std::string& step : route) trail += " > " + step;
+        Look(trail);
+        // Another screen is looked at by a test of its own, but a sub-screen over this one is part of it.
+        const bool isOver = ParseEnum<SceneLoader::Scene>(m_destination) == SceneLoader::CurrentScene;
+        if ((screen != m_destination && !isOver) || route.size() >= kDepth) return;
+        std::vector<std::string> fresh;
+        std::ranges::set_difference(now, known, std::back_inserter(fresh));
+        known.insert(now.begin(), now.end());
+        for (const std::string& button : fresh) {
+            Route next = route;
+            next.push_back(button);
+            Visit(next, known);
+        }
+    }
+
+    void Look(const std::string& trail) {
+        SCOPED_TRACE(m_destination + trail);
+        ExpectItToFit(m_drive);
+    }
+
+    std::function<std::string(const std::string&)> m_drive;
+    std::function<void()> m_reopen;
+    std::string m_destination;
+    std::set<std::string> m_seen;
+};
+
+class EveryScreen : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScreen, EveryViewOfItFitsThreeWindowShapes) {
+    BootToHome();
+    // A player who has saved up, so that every purchase, draw and upgrade can be tried, and counts run long.
+    const Ref<ConnectionManager> service = ConnectionManager::GetInstance();
+    for (const ItemRow& item : Tables().GetItemList()) service->AddItemCheckSafe(item.id, 99'999);
+    service->Save();
+    Drive("wait 1");
+    Boot(GetParam());
+    Drive("wait 6");
+    EXPECT_FALSE(m_game->Draw().Batches().empty());
+    Explorer([this](const std::string& script) { return Drive(script); }, [this] { Boot(GetParam()); },
+             GetParam())
+        .Run();
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(Destinations()),
+                         [](const auto& each) { return each.param; });
+
+/// Every dialog that the window manager builds, as the code names them, and the shared panels that ask or
+/// show.
+std::set<std::string> Dialogs() {
+    std::set<std::string> names{"SelectWindow", "CharaGetWindow"};
+    const std::regex opening(R"re((?:Open|ObjCor)\("(\w+)")re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(HEXFRONT_SOURCE_DIR "/src")) {
+        if (file.path().extension() != ".cpp") continue;
+        std::ifstream input(file.path());
+        const std::string code{std::istreambuf_iterator<char>(input), {}};
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), opening);
+             match != std::sregex_iterator(); ++match) {
+            names.insert((*match)[1]);
+        }
+    }
+    return names;
+}
+
+WindowManager& Windows() {
+    return *WindowManager::GetInstance();
+}
+
+class EveryDialog : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// Opens the dialog with each of the texts that it can be given, and looks at each.
+    void OpenAndLook() {
+        const auto drive = [this](const std::string& script) { return Drive(script); };
+        const auto look = [&](const std::string& what, const std::function<void()>& open) {
+            SCOPED_TRACE(what);
+            open();
+            Drive("wait 1\nuntil object " + GetParam());
+            ExpectItToFit(drive);
+            Windows().RemoveAllWindow();
+            Drive("wait 0.2");
+        };
+        const std::string& name = GetParam();
+        const Ref<Object> anchor = SceneLoader::ScreenParent();
+        if (name == "ItemDescriptWindow") {
+            for (const ItemRow& item : Tables().GetItemList()) {
+                if (!item.ItenName.empty())
+                    look(item.ItenName, [&] { Windows().AddItemDescriptWindow(item.id, 9'999'999, anchor); });
+            }
+            for (const UnitRow& unit : Tables().GetUnitList()) {
+                if (!unit.PartsDescript.empty())
+                    look(unit.CharaName,
+                         [&] { Windows().AddUnitPartsDescriptWindow(unit.id, 9'999, anchor); });
+            }
+        } else if (name == "NoticeTextWindow") {
+            look("news", [] { Windows().AddNoticeTextWindowWithURL(GameConstance::NEWS_URL()); });
+            look("terms", [] { Windows().AddNoticeRuleWindow(); });
+            look("privacy", [] { Windows().AddNoticePolicyWindow(); });
+            look("credit", [] { Windows().AddNoticeTextWindowWithExternalText("credit"); });
+            look("odds", [] { Windows().AddNoticeTextWindow(Tables().GetGachaTableText()); });
+        } else if (name == "CheckWindow") {
+            // The download is tried again once the player has closed the window, and then it comes.
+            const std::filesystem::path news = m_serverFolder.Path() / "news_txt.txt";
+            const std::filesystem::path kept = m_serverFolder.Path() / "news_kept.txt";
+            std::filesystem::rename(news, kept);
+            Windows().AddNoticeTextWindowWithURL(GameConstance::NEWS_URL());
+            Drive("until object CheckWindow");
+            {
+                SCOPED_TRACE("failed download");
+                ExpectItToFit(drive);
+            }
+            std::filesystem::rename(kept, news);
+            Drive("tap-text OK\nwait 1\ntap CancelButton\nwait 0.5");
+            look("day change",
+                 [this] { Drive("clock +24\ntap ShopButton\nuntil screen Shop\nwait 1\ntap HomeButton"); });
+        } else if (name == "YesNoWindow") {
+            const std::string longest =
+                "燃料 300、弾薬 300を消費して" + LongestQuestName() + "を30回掃討しますか？";
+            look("sweep", [&] { Windows().AddYesNoWindow(longest, nullptr); });
+        } else if (name == "NoticeWindow") {
+            look("update", [] {
+                Windows().AddNoticeWindow("更新が必要なリソースファイルがありましたので再起動を行います。");
+            });
+        } else if (name == "NameWriteWindow") {
+            look("name", [] { Windows().AddWriteNameWindow(nullptr); });
+        } else if (name == "RewardListView") {
+            ItemDatum rewards;
+            for (const ItemRow& item : Tables().GetItemList() | std::views::take(12))
+                rewards.data.push_back({item.id, 99'999});
+            look("rewards", [&] { Windows().AddMissionRewardsWindow(rewards); });
+        } else if (name == "RewardListView2") {
+            std::vector<const QuestRewardRow*> rows;
+            for (const QuestRow& quest : Tables().GetQuestList()) {
+                std::vector<const QuestRewardRow*> all;
+                for (const RewardSlot& slot : Tables().GetQuestReward(quest, false))
+                    all.insert(all.end(), slot.begin(), slot.end());
+                if (all.size() > rows.size()) rows = all;
+            }
+            look("quest rewards", [&] { Windows().AddMissionRewardsWindow(rows); });
+        } else if (name == "HomeOptionWindow") {
+            look("options", [] { Windows().AddHomeOptionWindow(); });
+        } else if (name == "CheckPolicyWindow") {
+            look("rules", [] { Windows().AddRuleWindow(nullptr); });
+        } else if (name == "SelectWindow") {
+            look("skin", [] {
+                SelectWindowScript::GetInstance()->ShowCheckBuy("ダイヤ 1200 でスキンを購入しますか？",
+                                                                nullptr);
+            });
+        } else if (name == "CharaGetWindow") {
+            for (const UnitRow& unit : Tables().GetUnitList()) {
+                const UnitSkinRow* skin = unit.Skins.empty() ? nullptr : Tables().GetUnitSkin(unit.Skins[0]);
+                if (skin == nullptr || unit.CharaName.empty()) continue;
+                look(unit.CharaName, [&] {
+                    Windows().Run(
+                        CharaGetWindow::GetInstance()->ShowCor(*skin, unit.CharaName, skin->Descript));
+                });
+                Drive("tap-at 800 450\nwait 0.5");
+            }
+        } else if (name == "BattleOptionWindow" || name == "ConceedCheckWindow") {
+            Boot("Battle");
+            Drive("until screen Battle\nwait 2");
+            if (name == "BattleOptionWindow") look("options", [this] { Drive("tap OptionButton"); });
+            if (name == "ConceedCheckWindow")
+                look("retreat", [this] { Drive("tap OptionButton\nwait 1\ntap ConcedeButton"); });
+        } else {
+            ADD_FAILURE() << name << " is opened nowhere in this test";
+        }
+    }
+
+    static std::string LongestQuestName() {
+        std::string longest;
+        for (const QuestRow& quest : Tables().GetQuestList()) {
+            if (quest.QuestName.size() > longest.size()) longest = quest.QuestName;
+        }
+        return longest;
+    }
+};
+
+TEST_P(EveryDialog, FitsThreeWindowShapesWithEachOfItsTexts) {
+    UseOwnServerFolder();
+    BootToHome();
+    OpenAndLook();
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryDialog, testing::ValuesIn(Dialogs()),
                          [](const auto& each) { return each.param; });
 
 class Monkey : public GameTest, public testing::WithParamInterface<int> {};
@@ -69,10 +409,7 @@ TEST_P(Monkey, BreaksNothingAndLeavesASaveThatLeadsHome) {
     m_setup.seed = static_cast<std::uint64_t>(GetParam());
     BootToHome();
     Drive("monkey 1500");
-    // The service logs a purchase that it refuses, and an endless battle that had no platoon.
-    for (const std::string& error : TakeErrors()) {
-        EXPECT_TRUE(error.starts_with("cant buy") || error == "No Platoon Data") << error;
-    }
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
     Relogin();
 }
 

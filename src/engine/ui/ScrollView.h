@@ -19,6 +19,7 @@ public:
     Ref<Object> Content() const { return m_content ? m_content : GetObject().Child(0); }
     void SetContent(Ref<Object> content) { m_content = content; }
     void SetAxes(bool isHorizontal, bool isVertical);
+    bool Scrolls(Axis axis) const { return axis == kAxisX ? m_isHorizontal : m_isVertical; }
     void SetScrollbar(Axis axis, Ref<Scrollbar> scrollbar);
 
     /// Which part of the content is seen: (0, 0) is its lower left end and (1, 1) its upper right one.

@@ -145,6 +145,16 @@ Rect UiSystem::VisibleRect(const Object& object) {
     return view ? view->Bounds(view->rect).Intersection(view->clip) : Rect{};
 }
 
+Rect UiSystem::ClipRect(const Object& object) {
+    const std::optional<UiView> view = ViewOnCanvas(object);
+    return view ? view->clip : Rect{};
+}
+
+Rect UiSystem::InkRect(const Text& text) {
+    const UiView view = UiView::Of(text.GetObject());
+    return view.Bounds(text.InkRect());
+}
+
 std::vector<Ref<Text>> UiSystem::VisibleTexts() {
     std::vector<Ref<Text>> texts;
     WalkCanvases<Sense::Eye>(Get().m_canvases, [&texts](const Object& object, const UiView& view) {

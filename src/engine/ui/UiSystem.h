@@ -37,6 +37,10 @@ public:
     /// The part of it that is on the screen and not clipped. Empty for an object that is hidden or on no
     /// canvas.
     static Rect VisibleRect(const Object& object);
+    /// The screen rectangle that the object is cut to, by masks and scroll views and the screen's edge.
+    static Rect ClipRect(const Object& object);
+    /// The upright screen rectangle around the lines of a text.
+    static Rect InkRect(const Text& text);
     /// The texts that are shown, not empty, not transparent and not wholly clipped, from back to front. One
     /// that something else is drawn over still counts.
     static std::vector<Ref<Text>> VisibleTexts();
