@@ -53,6 +53,9 @@ deb $mirror bookworm-updates main
 deb ${mirror%/debian}/debian-security bookworm-security main
 EOF
 cp /etc/resolv.conf "$root_dir/etc/resolv.conf"
+# A package's service (the web server's, say) must not start here: it would share this machine's network.
+printf '#!/bin/sh\nexit 101\n' >"$root_dir/usr/sbin/policy-rc.d"
+chmod +x "$root_dir/usr/sbin/policy-rc.d"
 bootstrapped=$(date +%s)
 
 mount_in /proc -t proc proc
