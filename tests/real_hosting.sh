@@ -85,16 +85,19 @@ fetched_since() {
 }
 log_lines() { wc -l <"$work/nginx/logs/access.log"; }
 
-# The game is fed one command at a time: `play` sends some and waits until the game has run them.
+# The game is fed one command at a time: `play` sends some and waits until the game has run them. The game
+# prints nothing else unless something went wrong.
 play() {
-    local line
+    local line said=
     printf '%s\n' "$@" dump >&"${DRIVE[1]}"
     while IFS= read -r -t 600 line <&"${DRIVE[0]}"; do
         if [[ $line == '{'* ]]; then
             shown=$line
+            [[ -z $said ]] || fail "The game went wrong in one of: $*"
             return
         fi
         printf '%s\n' "$line" >&2
+        said=1
     done
     fail "The game stopped at one of: $*"
 }
