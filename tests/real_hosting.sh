@@ -31,7 +31,9 @@ release() {
 zone=JST-9
 server_hour() { TZ=$zone date '+%Y/%m/%d %H'; }
 
-# nginx as an ordinary process: its own prefix for the pid, the logs and the temporary files.
+# nginx as an ordinary process: its own prefix for the pid, the logs and the temporary files. A user's PATH
+# may lack the folder that it lies in.
+nginx=$(PATH=$PATH:/usr/sbin:/sbin command -v nginx) || fail "nginx is missing"
 start_nginx() {
     local port
     mkdir -p "$work/nginx/tmp" "$work/nginx/logs"
@@ -54,7 +56,7 @@ http {
     include $work/nginx/site.conf;
 }
 EOF
-        if TZ=$zone nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -e "$work/nginx/logs/error.log" 2>/dev/null; then
+        if TZ=$zone "$nginx" -p "$work/nginx" -c "$work/nginx/nginx.conf" -e "$work/nginx/logs/error.log" 2>/dev/null; then
             nginx_pid=$(cat "$work/nginx/nginx.pid")
             server="http://127.0.0.1:$port/"
             return
