@@ -9,8 +9,11 @@ site=$1 bin=$2 content=$3 cache=$4
 work=$(mktemp -d)
 nginx_pid=
 cleanup() {
-    [[ -z $nginx_pid ]] || kill -QUIT "$nginx_pid" 2>/dev/null || true
     [[ -z ${DRIVE_PID:-} ]] || kill "$DRIVE_PID" 2>/dev/null || true
+    local tries=0
+    if [[ -n $nginx_pid ]] && kill -QUIT "$nginx_pid" 2>/dev/null; then
+        while kill -0 "$nginx_pid" 2>/dev/null && ((tries++ < 100)); do sleep 0.1; done
+    fi
     wait
     rm -rf "$work"
 }
@@ -159,3 +162,8 @@ expect_shown "Res Code $((version + 1))"
 
 # The save kept the won battle, so the game goes on with the second, whose talk is the new one.
 play "tap StartButton" "until text 更新のあとは「AUTO」で"
+
+# The end of its commands ends the game, which must close cleanly.
+driver=$DRIVE_PID
+exec {DRIVE[1]}>&-
+wait "$driver" || fail "The game ended with $?"
