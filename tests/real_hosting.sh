@@ -59,7 +59,8 @@ http {
     include $work/nginx/site.conf;
 }
 EOF
-        if TZ=$zone "$nginx" -p "$work/nginx" -c "$work/nginx/nginx.conf" -e "$work/nginx/logs/error.log" 2>/dev/null; then
+        if TZ=$zone "$nginx" -p "$work/nginx" -c "$work/nginx/nginx.conf" -e "$work/nginx/logs/error.log" \
+            2>/dev/null; then
             nginx_pid=$(cat "$work/nginx/nginx.pid")
             server="http://127.0.0.1:$port/"
             return
@@ -140,7 +141,8 @@ coproc DRIVE { exec "$bin/hexfront-drive" --server "$server" --data-dir "$work/d
 # A new player installs everything and plays into the first battle.
 play accept
 expect_shown "Res Code $version"
-[[ $(fetched_since 0) == "$(manifest first | cut -d, -f1)" ]] || fail "The first install fetched $(fetched_since 0)"
+[[ $(fetched_since 0) == "$(manifest first | cut -d, -f1)" ]] ||
+    fail "The first install fetched $(fetched_since 0)"
 hour_before=$(server_hour)
 play "tap StartButton" "tap AgreeButton" "type しきかん" "tap-text 決定" "tap-text いいえ" \
     "until text 新しい指揮官" talk "until text お手本" talk "tap-text 戦闘開始"
