@@ -62,6 +62,8 @@ main() {
     mount_in /sys -t sysfs sysfs
     mount_in /dev --bind /dev
     mount_in /dev/pts --bind /dev/pts
+    # Shared memory of its own, writable by all as on any machine: the sound library's clients need it.
+    mount_in /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 
     step "Adding a user with sudo, as a newcomer's machine has"
     chroot "$root_dir" apt-get update
