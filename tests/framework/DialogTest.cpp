@@ -20,6 +20,16 @@ protected:
 
     static WindowManager& Windows() { return *WindowManager::s_instance; }
 
+    /// Each toast's text, and how many of its own heights it stands above the rest position.
+    static std::map<std::string, long> ToastRows() {
+        std::map<std::string, long> rowOf;
+        for (const auto& panel : Object::Find("Toasts")->Children()) {
+            rowOf[panel->GetInChildren<Text>()->GetText()] =
+                std::lround(panel->AnchoredPosition().y / panel->Size().y);
+        }
+        return rowOf;
+    }
+
     static int LayersInUse() {
         int count = 0;
         for (const auto& layer : Windows().GetObject().Children())
@@ -116,15 +126,22 @@ TEST_F(Dialogs, ToastsStackUpwardsAndTheSixthReplacesTheOldest) {
         Drive("wait 0.1");
     }
     Drive("wait 0.6");
-    std::map<std::string, long> rowOf;
-    for (const auto& panel : Object::Find("Toasts")->Children()) {
-        rowOf[panel->GetInChildren<Text>()->GetText()] =
-            std::lround(panel->AnchoredPosition().y / panel->Size().y);
-    }
-    EXPECT_EQ(rowOf, (decltype(rowOf){
-                         {"toast 2", 4}, {"toast 3", 3}, {"toast 4", 2}, {"toast 5", 1}, {"toast 6", 0}}));
+    EXPECT_EQ(ToastRows(),
+              (std::map<std::string, long>{
+                  {"toast 2", 4}, {"toast 3", 3}, {"toast 4", 2}, {"toast 5", 1}, {"toast 6", 0}}));
     Drive("wait 1.2");
     EXPECT_FALSE(drive::IsTextVisible("toast"));
+}
+
+TEST_F(Dialogs, AToastThatHasGoneIsReusedBeforeAnotherIsMade) {
+    NoticeWindowManager& toasts = *NoticeWindowManager::GetInstance();
+    toasts.AddMessage("first");
+    Drive("wait 2");
+    toasts.AddMessage("second");
+    Drive("wait 0.1");
+    toasts.AddMessage("third");
+    Drive("wait 0.6");
+    EXPECT_EQ(ToastRows(), (std::map<std::string, long>{{"second", 1}, {"third", 0}}));
 }
 
 }  // namespace

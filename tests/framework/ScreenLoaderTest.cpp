@@ -5,6 +5,7 @@
 #include "framework/frame/SceneTitleScript.h"
 #include "framework/screens/SceneLoader.h"
 #include "framework/screens/UIResourcePack.h"
+#include "outgame/quest/QuestListScript.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "support/Publish.h"
@@ -178,6 +179,28 @@ TEST_F(ScreenLoader, AnOvertakenBuildLeavesOneScreen) {
         EXPECT_THAT(Screens(), ElementsAre("Home"));
         EXPECT_EQ(Scenes::Current(), "Base");
         EXPECT_EQ(BackGroundImageScript::GetInstance()->GetCurrentSprite()->Name(), "home");
+    }
+}
+
+TEST_F(ScreenLoader, OnlyTheTwoQuestListsChooseTheQuestGroups) {
+    const struct {
+        Scene scene;
+        QuestType type;
+        std::vector<int> groups;
+    } cases[]{
+        {Scene::ResourceQuest, QuestType::Resource, {5, 6, 7}},
+        {Scene::QuestList, QuestType::Normal, {0, 1, 2, 3, 4}},
+        {Scene::EventQuestList, QuestType::Event, {9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.scene));
+        // What the event screen sets before it opens its list.
+        QuestListScript::SetQuests(QuestType::Event, {9}, EventQuestRow{});
+        SceneLoader::LoadScene(c.scene);
+        EXPECT_EQ(QuestListScript::questType, c.type);
+        EXPECT_EQ(QuestListScript::QUEST_LIST, c.groups);
+        EXPECT_EQ(QuestListScript::Event.has_value(), c.type == QuestType::Event);
+        Open(Scene::Home);
     }
 }
 
