@@ -96,7 +96,23 @@ TEST_F(Roster, TheFilterOutlivesTheScreenAndWideningItBringsTheLastUnitWithinRea
     Open(SceneLoader::Scene::EditPlatoon, {});
     EXPECT_EQ(UnitListScript::s_instance->GetItemCount(), 0);
 
-    Drive("tap SortButton\ntap CountryUsa\ntap AllCountries\ntap SortButton");
+    // The select-all switch is ticked only while every country is.
+    const auto ticked = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"CountryUsa", "CountryJp", "AllCountries"}) {
+            if (UnitListScript::s_instance->GetObject()
+                    .FindDescendant(name)
+                    ->FindDescendant("CheckIcon")
+                    ->IsActive())
+                names.emplace_back(name);
+        }
+        return names;
+    };
+    EXPECT_THAT(ticked(), ElementsAre());
+    Drive("tap SortButton\ntap CountryUsa");
+    EXPECT_THAT(ticked(), ElementsAre("CountryUsa"));
+    Drive("tap AllCountries\ntap SortButton");
+    EXPECT_THAT(ticked(), ElementsAre("CountryUsa", "CountryJp", "AllCountries"));
     for (int drags = 0; drags < 3; ++drags) Drive("drag 400 700 400 200\nwait 2");
     Drive(fmt::format("tap-event UnitStick {}", all - 1));
     EXPECT_EQ(Stored(0)[0], LocalDBAccesser::s_instance->LoadUnitParamList().back()->id);
