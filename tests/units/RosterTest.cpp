@@ -85,6 +85,14 @@ TEST_F(Roster, ASortieNeedsBothItsFuelAndItsAmmunition) {
         PlatoonListWindowManager::s_instance->SetMembers(PlatoonData::Of({1, 2, 3}));
         EXPECT_EQ(PlatoonListWindowManager::s_instance->HasNeedCost(), c.isCovered)
             << c.spareFuel << c.spareAmmo;
+        // Only the total that is short turns red.
+        for (const auto& [total, spare] : {std::pair{"TotalFuel", c.spareFuel}, {"TotalAmmo", c.spareAmmo}}) {
+            const Ref<Object> figure =
+                PlatoonListWindowManager::s_instance->GetObject().FindDescendant(total);
+            EXPECT_EQ(figure->FindDescendant("Figure")->Get<Text>()->GetColor(),
+                      spare < 0 ? Color(1, 0, 0, 1) : kWhite)
+                << total << spare;
+        }
     }
 }
 
