@@ -85,6 +85,14 @@ TEST_F(Roster, ASortieNeedsBothItsFuelAndItsAmmunition) {
         PlatoonListWindowManager::s_instance->SetMembers(PlatoonData::Of({1, 2, 3}));
         EXPECT_EQ(PlatoonListWindowManager::s_instance->HasNeedCost(), c.isCovered)
             << c.spareFuel << c.spareAmmo;
+        // Only the total that is short turns red.
+        for (const auto& [total, spare] : {std::pair{"TotalFuel", c.spareFuel}, {"TotalAmmo", c.spareAmmo}}) {
+            const Ref<Object> figure =
+                PlatoonListWindowManager::s_instance->GetObject().FindDescendant(total);
+            EXPECT_EQ(figure->FindDescendant("Figure")->Get<Text>()->GetColor(),
+                      spare < 0 ? Color(1, 0, 0, 1) : kWhite)
+                << total << spare;
+        }
     }
 }
 
@@ -96,7 +104,23 @@ TEST_F(Roster, TheFilterOutlivesTheScreenAndWideningItBringsTheLastUnitWithinRea
     Open(SceneLoader::Scene::EditPlatoon, {});
     EXPECT_EQ(UnitListScript::s_instance->GetItemCount(), 0);
 
-    Drive("tap SortButton\ntap CountryUsa\ntap AllCountries\ntap SortButton");
+    // The select-all switch is ticked only while every country is.
+    const auto ticked = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"CountryUsa", "CountryJp", "AllCountries"}) {
+            if (UnitListScript::s_instance->GetObject()
+                    .FindDescendant(name)
+                    ->FindDescendant("CheckIcon")
+                    ->IsActive())
+                names.emplace_back(name);
+        }
+        return names;
+    };
+    EXPECT_THAT(ticked(), ElementsAre());
+    Drive("tap SortButton\ntap CountryUsa");
+    EXPECT_THAT(ticked(), ElementsAre("CountryUsa"));
+    Drive("tap AllCountries\ntap SortButton");
+    EXPECT_THAT(ticked(), ElementsAre("CountryUsa", "CountryJp", "AllCountries"));
     for (int drags = 0; drags < 3; ++drags) Drive("drag 400 700 400 200\nwait 2");
     Drive(fmt::format("tap-event UnitStick {}", all - 1));
     EXPECT_EQ(Stored(0)[0], LocalDBAccesser::s_instance->LoadUnitParamList().back()->id);

@@ -128,6 +128,7 @@ Task StickCharaNodeScript::Cor() {
 Task StickCharaNodeScript::ExpAnimCor(int baseExp, int addExp) {
     constexpr float kDelay = 1.4F;
     constexpr float kExpPerSecond = 1000;
+    constexpr float kSettle = 0.1F;
 
     co_await Seconds(kDelay);
     while (addExp > 0) {
@@ -140,6 +141,7 @@ Task StickCharaNodeScript::ExpAnimCor(int baseExp, int addExp) {
         m_addExpText->SetText(fmt::format("{:>6}", addExp));
         co_await NextFrame();
     }
+    co_await Seconds(kSettle);
 }
 
 }  // namespace hexfront
