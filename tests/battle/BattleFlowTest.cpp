@@ -1,6 +1,8 @@
 #include "BattleTest.h"
 #include "data/LocalDBAccesser.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "framework/sound/BgmManager.h"
 #include "player/QuestDataReceiver.h"
 #include "story/talk/CSVTalkScript.h"
 
@@ -60,10 +62,14 @@ TEST_F(BattleFlow, AWinByHandPaysOnceAndReturnsToTheList) {
     EXPECT_TRUE(Service().GetQuestFlag(kOneWave));
 }
 
-TEST_F(BattleFlow, AutoAtDoubleSpeedWinsSeveralWavesAndABoss) {
+TEST_F(BattleFlow, AutoAtDoubleSpeedWinsSeveralWavesAndABossToItsOwnMusic) {
+    const auto music = [] { return BgmManager::GetInstance()->GetObject().Get<AudioSource>(); };
     Sortie(kBossAfterAWave, kFullPlatoon, 20);
     Drive("tap AutoButton\ntap SpeedButton\nuntil text WAVE 1\nwait 1");
     EXPECT_FALSE(Battle().IsGameMode()) << "auto waits for the placement";
+    ASSERT_TRUE(music()->Clip());
+    EXPECT_EQ(music()->Clip()->Name(), "donthero") << "the quest asks for a boss's music";
+    EXPECT_TRUE(music()->IsLooping());
     AwaitFight();
     EXPECT_EQ(BoardGameManager::TimeScale(), 2);
     EXPECT_EQ(BoardGameUnitScript::GetAllyList(Roster().GetAllyList().front()).size(), 6U);
@@ -71,9 +77,12 @@ TEST_F(BattleFlow, AutoAtDoubleSpeedWinsSeveralWavesAndABoss) {
     Drive("until text WAVE 2\nwait 1");
     ASSERT_EQ(Enemies().size(), 3U);
     EXPECT_TRUE(Enemies().front()->GetStatus().IsBoss());
-    Drive("until text VICTORY");
+    Drive("until text VICTORY\nwait 0.5");
     EXPECT_EQ(Results(), 1);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(music()->Clip()->Name(), "victory");
+    EXPECT_FALSE(music()->IsLooping());
+    EXPECT_EQ(music()->Pitch(), 1.5F);
 }
 
 TEST_F(BattleFlow, AfterALossAResetRestoresTheWaveAndTheSkillButtons) {
