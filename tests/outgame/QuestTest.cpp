@@ -102,6 +102,14 @@ TEST_F(Quests, AListOpensOnTheNewestQuestUnlessOneOfItsOwnWasJustRepeated) {
     }
 }
 
+TEST_F(Quests, ARowShowsItsLevelItsWavesAndWhatEachRewardIsLikelyToPay) {
+    Open(Scene::QuestList);
+    // 1-1 is a single wave at level 1, and pays its first clear, one sure reward, one even and one rare.
+    EXPECT_THAT(drive::VisibleTexts(),
+                testing::IsSupersetOf({"1", "Waves  1", "初回", "確定", "中確率", "低確率"}));
+    EXPECT_FALSE(IsTextVisible("極稀"));
+}
+
 TEST_F(Quests, ANewChapterCanBeReachedBeforeItHasATabAndALockedOneOffersNothing) {
     Clear({1, 2, 3, 4, 5});
     Open(Scene::QuestList);
