@@ -232,6 +232,19 @@ TEST_F(Quests, TheExpeditionScreenEditsTheSecondPlatoonAndListsTheStagesThatAreR
     EXPECT_EQ(QuestDataReceiver::QuestId, 6);
 }
 
+TEST_F(Quests, AnExpeditionRewardChipIsDescribedInThePanelBesideTheList) {
+    // With 1-1 won, only 1-2 still pays five slots: its fourth is one sure item, its fifth one of three.
+    Clear({1});
+    Open(Scene::Expedition);
+    Drive("tap Reward3\nwait 0.2");
+    EXPECT_TRUE(IsTextVisible(Tables().GetItemParam(12)->ItenName));
+    EXPECT_FALSE(IsTextVisible("所持数")) << "the dialog of the other lists opened";
+    EXPECT_FALSE(PointOfObject("Rewards"));
+
+    Drive("tap ItemDescriptView\nwait 0.5\ntap Reward4\nwait 0.2");
+    EXPECT_TRUE(PointOfObject("Rewards"));
+}
+
 TEST_F(Quests, TheFixedResourceListKeepsItsSelectionAcrossTabs) {
     Clear({1});
     Open(Scene::Result);
