@@ -102,6 +102,14 @@ TEST_F(Quests, AListOpensOnTheNewestQuestUnlessOneOfItsOwnWasJustRepeated) {
     }
 }
 
+TEST_F(Quests, ARowShowsItsLevelItsWavesAndWhatEachRewardIsLikelyToPay) {
+    Open(Scene::QuestList);
+    // 1-1 is a single wave at level 1, and pays its first clear, one sure reward, one even and one rare.
+    EXPECT_THAT(drive::VisibleTexts(),
+                testing::IsSupersetOf({"1", "Waves  1", "初回", "確定", "中確率", "低確率"}));
+    EXPECT_FALSE(IsTextVisible("極稀"));
+}
+
 TEST_F(Quests, ANewChapterCanBeReachedBeforeItHasATabAndALockedOneOffersNothing) {
     Clear({1, 2, 3, 4, 5});
     Open(Scene::QuestList);
@@ -222,6 +230,19 @@ TEST_F(Quests, TheExpeditionScreenEditsTheSecondPlatoonAndListsTheStagesThatAreR
 
     Drive(fmt::format("tap-text STAGE 2\ntap-text {}\ntap GoButton\nuntil screen Quest", Name(6)));
     EXPECT_EQ(QuestDataReceiver::QuestId, 6);
+}
+
+TEST_F(Quests, AnExpeditionRewardChipIsDescribedInThePanelBesideTheList) {
+    // With 1-1 won, only 1-2 still pays five slots: its fourth is one sure item, its fifth one of three.
+    Clear({1});
+    Open(Scene::Expedition);
+    Drive("tap Reward3\nwait 0.2");
+    EXPECT_TRUE(IsTextVisible(Tables().GetItemParam(12)->ItenName));
+    EXPECT_FALSE(IsTextVisible("所持数")) << "the dialog of the other lists opened";
+    EXPECT_FALSE(PointOfObject("Rewards"));
+
+    Drive("tap ItemDescriptView\nwait 0.5\ntap Reward4\nwait 0.2");
+    EXPECT_TRUE(PointOfObject("Rewards"));
 }
 
 TEST_F(Quests, TheFixedResourceListKeepsItsSelectionAcrossTabs) {

@@ -173,6 +173,8 @@ void QuestListScript::ShowSelection() {
     const QuestRow* quest = FindQuest(QuestDataReceiver::QuestId);
     m_questNameText->SetText(quest != nullptr ? quest->QusetSubName : "クエストを選択");
     m_goQuestButton->SetActive(quest != nullptr);
+    // A sweep replays a won battle, so it is offered only for a quest that has been cleared; its window thus
+    // always has a quest to sweep.
     m_skipQuestButton->SetActive(quest != nullptr && IsQuestCleared(quest->id));
 }
 
