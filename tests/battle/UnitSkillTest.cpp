@@ -175,6 +175,45 @@ TEST_F(UnitSkills, EveryUnitDoesWhatHerSkillsSay) {
     }
 }
 
+TEST_F(UnitSkills, AMainSkillRunsOnUnitTimeAndASecondPressRunsBesideTheFirst) {
+    const auto isLocked = [this] { return m_self->GetStatus().IsSpecialSkillLock; };
+    OpenFire();
+    Tune(hetzer);  // Two shots of 50, half a second apart: she is held for a second of unit time.
+    Arrange(hetzer);
+    m_self->UseSpecialSkill();
+    EXPECT_TRUE(isLocked());
+    Drive("wait 0.85");
+    EXPECT_TRUE(isLocked());
+    Drive("wait 0.3");
+    EXPECT_FALSE(isLocked());
+
+    Arrange(hetzer);
+    m_self->UseSpecialSkill();
+    Drive("wait 0.3");
+    m_self->UseSpecialSkill();
+    Drive("wait 0.85");
+    EXPECT_FALSE(isLocked()) << "the first series to end frees her";
+    Drive("wait 1");
+    EXPECT_EQ(TakeOutcome(), "fire 200");
+
+    Drive("tap SpeedButton");
+    Arrange(hetzer);
+    m_self->UseSpecialSkill();
+    Drive("wait 0.35");
+    EXPECT_TRUE(isLocked());
+    Drive("wait 0.25");
+    EXPECT_FALSE(isLocked());
+
+    Arrange(hetzer);
+    Battle().Lock();
+    m_self->UseSpecialSkill();
+    Drive("wait 2");
+    EXPECT_TRUE(isLocked()) << "a paused battle holds the skill where it is";
+    Battle().UnLock();
+    Drive("wait 0.6");
+    EXPECT_FALSE(isLocked());
+}
+
 TEST_F(UnitSkills, ACountedSkillComesRoundAndItsEffectLapses) {
     OpenFire();
     Tune(su100, 3);
