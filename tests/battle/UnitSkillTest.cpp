@@ -214,6 +214,21 @@ TEST_F(UnitSkills, AMainSkillRunsOnUnitTimeAndASecondPressRunsBesideTheFirst) {
     EXPECT_FALSE(isLocked());
 }
 
+TEST_F(UnitSkills, ABlastFromTheBenchSparesTheBenchAndJumpsOntoTheBoard) {
+    OpenFire();
+    Tune(ru251);
+    Arrange(ru251);
+    m_self->SetPos({3, MapManager::BENCH_Y});
+    m_benched->SetPos({4, MapManager::BENCH_Y});
+    const int vital = m_benched->GetStatus().Vital;
+    m_self->UseSpecialSkill();
+    Drive("wait 1.6");
+    EXPECT_GE(m_self->GetPos().y, 0);
+    EXPECT_TRUE(Map().GetMapNode(m_self->GetPos()));
+    EXPECT_EQ(m_benched->GetStatus().Vital, vital);
+    EXPECT_EQ(Roster().FindUnit({3, MapManager::BENCH_Y}), nullptr) << "her bench slot is free again";
+}
+
 TEST_F(UnitSkills, ACountedSkillComesRoundAndItsEffectLapses) {
     OpenFire();
     Tune(su100, 3);
