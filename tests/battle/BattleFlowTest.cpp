@@ -1,7 +1,11 @@
 #include "BattleTest.h"
+#include "assets/StreamingAssetManager.h"
+#include "battle/result/ResultViewScript.h"
 #include "data/LocalDBAccesser.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/LineBreaks.h"
 #include "framework/sound/BgmManager.h"
 #include "player/QuestDataReceiver.h"
 #include "story/talk/CSVTalkScript.h"
@@ -60,6 +64,47 @@ TEST_F(BattleFlow, AWinByHandPaysOnceAndReturnsToTheList) {
     EXPECT_FALSE(BoardGameManager::GetInstance());
     Boot("ItemList");
     EXPECT_TRUE(Service().GetQuestFlag(kOneWave));
+}
+
+TEST_F(BattleFlow, TheLeaderSpeaksOfTheOutcomeAndTheResultTakesNoSecondOne) {
+    const struct {
+        const char* ending;
+        const char* key;
+        const char* shown;
+        const char* hidden;
+    } outcomes[]{
+        {kRetreat, "defeat", "RETREAT", "VICTORY"},
+        {"tap AutoButton\ntap SpeedButton\n", "victory", "VICTORY", "RETREAT"},
+    };
+    TalkLines lines;
+    for (const auto& outcome : outcomes) {
+        SCOPED_TRACE(outcome.key);
+        Sortie(kOneWave, kStarters, 5);
+        AwaitPlacement();
+        lines.clear();
+        Service().Run([](TalkLines* out, std::string leader) -> Task {
+            Answer<TalkLines> answer;
+            StreamingAssetManager::GetInstance()->LoadTalkText(leader, answer);
+            *out = co_await answer;
+        }(&lines, Service().LoadUnit(1)->GetUnitParam()->DataName));
+        Drive("wait 0.2");
+        ASSERT_TRUE(lines.contains(outcome.key) && !lines.at(outcome.key).empty());
+        m_log.clear();
+        Drive(std::string(outcome.ending) + "until text " + outcome.shown + "\nwait 1");
+        const Ref<Object> view = Object::Find("ResultView");
+        const auto said = [&view] {
+            return view->FindDescendant("Speech")->GetInChildren<Text>()->GetText();
+        };
+        EXPECT_TRUE(said().starts_with(WithLineBreaks(lines.at(outcome.key).front()))) << said();
+
+        view->GetInChildren<ResultViewScript>()->SetData({}, outcome.key == std::string_view("defeat"));
+        Drive("wait 0.5");
+        EXPECT_EQ(Results(), 1);
+        EXPECT_TRUE(drive::IsTextVisible(outcome.shown));
+        EXPECT_FALSE(drive::IsTextVisible(outcome.hidden));
+        EXPECT_TRUE(said().starts_with(WithLineBreaks(lines.at(outcome.key).front())));
+        Drive("tap ResultBackButton\nuntil screen QuestList");
+    }
 }
 
 TEST_F(BattleFlow, AutoAtDoubleSpeedWinsSeveralWavesAndABossToItsOwnMusic) {

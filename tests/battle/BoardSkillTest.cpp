@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "ArenaTest.h"
 #include "engine/world/Camera.h"
 
@@ -79,6 +81,42 @@ TEST_F(BoardSkills, OneThatCostsTooMuchIsRefusedAndAPassiveOneGoesOffByItself) {
     EXPECT_GT(ally->GetStatus().GetAtk(), 1000);
     Drive("wait 2");
     EXPECT_FALSE(Object::Find("WhiteImage"));
+}
+
+TEST_F(BoardSkills, EachKindOfTargetReachesItsUnitsOnTheBenchAndAmongTheObstaclesToo) {
+    const Unit ally = Ally(archer, {4, 1});
+    const Unit mate = Ally(pzivh, {2, 1});
+    const Unit benched = Ally(pzivh, {0, MapManager::BENCH_Y});
+    const Unit enemy = Enemy(kMedium, {4, 6});
+    MapManager::CreateBlock(9, 0);
+    const Unit obstacle = BoardGameUnitScript::GetObjList().at(0);
+    auto& skill = const_cast<SkillRow&>(SkillOf(ally, 0));
+    skill.Cost = 0;
+    skill.connectSkillId = -1;
+
+    const struct {
+        int target;
+        const char* reached;
+    } kinds[]{
+        {0, "self"}, {2, "self mate benched"}, {3, "enemy obstacle"}, {4, ""}, {9, ""},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.target);
+        skill.Target = kind.target;
+        ally->Reflesh();
+        Open(ally, 0);
+        Drive("tap UseSkillButton\nwait 1.5");
+        std::vector<std::string> reached;
+        for (const auto& [name, unit] : {std::pair{"self", ally},
+                                         {"mate", mate},
+                                         {"benched", benched},
+                                         {"enemy", enemy},
+                                         {"obstacle", obstacle}}) {
+            if (!std::exchange(unit->GetStatus().EffectSkillList, {}).empty()) reached.push_back(name);
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(reached, " ")), kind.reached);
+        EXPECT_EQ(BoardGameManager::TimeScale(), 1);
+    }
 }
 
 TEST_F(BoardSkills, EverySkillOfAChainTakesEffect) {

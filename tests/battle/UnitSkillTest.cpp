@@ -175,6 +175,60 @@ TEST_F(UnitSkills, EveryUnitDoesWhatHerSkillsSay) {
     }
 }
 
+TEST_F(UnitSkills, AMainSkillRunsOnUnitTimeAndASecondPressRunsBesideTheFirst) {
+    const auto isLocked = [this] { return m_self->GetStatus().IsSpecialSkillLock; };
+    OpenFire();
+    Tune(hetzer);  // Two shots of 50, half a second apart: she is held for a second of unit time.
+    Arrange(hetzer);
+    m_self->UseSpecialSkill();
+    EXPECT_TRUE(isLocked());
+    Drive("wait 0.85");
+    EXPECT_TRUE(isLocked());
+    Drive("wait 0.3");
+    EXPECT_FALSE(isLocked());
+
+    Arrange(hetzer);
+    m_self->UseSpecialSkill();
+    Drive("wait 0.3");
+    m_self->UseSpecialSkill();
+    Drive("wait 0.85");
+    EXPECT_FALSE(isLocked()) << "the first series to end frees her";
+    Drive("wait 1");
+    EXPECT_EQ(TakeOutcome(), "fire 200");
+
+    Drive("tap SpeedButton");
+    Arrange(hetzer);
+    m_self->UseSpecialSkill();
+    Drive("wait 0.35");
+    EXPECT_TRUE(isLocked());
+    Drive("wait 0.25");
+    EXPECT_FALSE(isLocked());
+
+    Arrange(hetzer);
+    Battle().Lock();
+    m_self->UseSpecialSkill();
+    Drive("wait 2");
+    EXPECT_TRUE(isLocked()) << "a paused battle holds the skill where it is";
+    Battle().UnLock();
+    Drive("wait 0.6");
+    EXPECT_FALSE(isLocked());
+}
+
+TEST_F(UnitSkills, ABlastFromTheBenchSparesTheBenchAndJumpsOntoTheBoard) {
+    OpenFire();
+    Tune(ru251);
+    Arrange(ru251);
+    m_self->SetPos({3, MapManager::BENCH_Y});
+    m_benched->SetPos({4, MapManager::BENCH_Y});
+    const int vital = m_benched->GetStatus().Vital;
+    m_self->UseSpecialSkill();
+    Drive("wait 1.6");
+    EXPECT_GE(m_self->GetPos().y, 0);
+    EXPECT_TRUE(Map().GetMapNode(m_self->GetPos()));
+    EXPECT_EQ(m_benched->GetStatus().Vital, vital);
+    EXPECT_EQ(Roster().FindUnit({3, MapManager::BENCH_Y}), nullptr) << "her bench slot is free again";
+}
+
 TEST_F(UnitSkills, ACountedSkillComesRoundAndItsEffectLapses) {
     OpenFire();
     Tune(su100, 3);
