@@ -169,9 +169,10 @@ Task CharaGetWindow::HexEffectCor() {
     });
 }
 
+// A flake picture given later starts the snow at the next second.
 Task CharaGetWindow::SnowCor() {
-    while (m_snowObj->GetSprite()) {
-        Run(SnowAnimCor());
+    while (true) {
+        if (m_snowObj->GetSprite()) Run(SnowAnimCor());
         co_await Seconds(1);
     }
 }
