@@ -46,6 +46,14 @@ TEST_F(Login, SkippingGrantsTheWholeTutorialAndAReturningPlayerFindsItAgain) {
     for (int flag = 0; flag <= 9; ++flag) EXPECT_TRUE(CSVTalkScript::IsChecked(flag)) << flag;
 }
 
+TEST_F(Login, AnEmptyNameIsTakenAsItIs) {
+    Boot();
+    Drive("tap StartButton\ntap AgreeButton\ntap EnterButton\ntap r\nuntil screen Home\nwait 0.5");
+    Relogin();
+    EXPECT_EQ(Service().GetPlayerName(), "");
+    EXPECT_THAT(OwnedUnits(), ElementsAre(1, 3, 14));
+}
+
 TEST_F(Login, AReturningPlayerGoesOnAtTheFirstStepNotDone) {
     const struct {
         int questsCleared;
