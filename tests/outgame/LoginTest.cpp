@@ -46,6 +46,23 @@ TEST_F(Login, SkippingGrantsTheWholeTutorialAndAReturningPlayerFindsItAgain) {
     for (int flag = 0; flag <= 9; ++flag) EXPECT_TRUE(CSVTalkScript::IsChecked(flag)) << flag;
 }
 
+TEST_F(Login, TheSpinnerTurnsOnceEveryFourSeconds) {
+    Boot();
+    const auto facing = [] { return Object::Find("Spinner")->LocalRotation() * Vec3(1, 0, 0); };
+    Drive("tap StartButton\nuntil object AgreeButton");
+    const Vec3 before = facing();
+    Drive("wait 2");
+    EXPECT_NEAR(dot(before, facing()), -1, 0.01);
+}
+
+TEST_F(Login, AnEmptyNameIsTakenAsItIs) {
+    Boot();
+    Drive("tap StartButton\ntap AgreeButton\ntap EnterButton\ntap r\nuntil screen Home\nwait 0.5");
+    Relogin();
+    EXPECT_EQ(Service().GetPlayerName(), "");
+    EXPECT_THAT(OwnedUnits(), ElementsAre(1, 3, 14));
+}
+
 TEST_F(Login, AReturningPlayerGoesOnAtTheFirstStepNotDone) {
     const struct {
         int questsCleared;

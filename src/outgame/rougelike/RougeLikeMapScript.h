@@ -76,6 +76,7 @@ private:
     Ref<Text> m_nodePosText;
     Ref<Text> m_nodeDescriptText;
     Ref<Button> m_enterButton;
+    /// Where the panel rests. Quick taps slide it in again from wherever it is, and it still ends here.
     Vec2 m_descriptRest{0};
 
     std::array<std::array<Ref<RougeLikeNodeScript>, kRows>, kLanes> m_nodes;

@@ -25,8 +25,7 @@ void GrantMissingStarters(ConnectionManager& service) {
     }
 }
 
-void Equip(ConnectionManager& service) {
-    GrantMissingStarters(service);
+void AddSupplies(ConnectionManager& service) {
     service.AddItemCheckSafe(item::kFuel, kSupplies);
     service.AddItemCheckSafe(item::kAmmo, kSupplies);
 }
@@ -38,15 +37,18 @@ void GoFirstBattle() {
 }  // namespace
 
 void Begin() {
-    Equip(*ConnectionManager::GetInstance());
+    ConnectionManager& service = *ConnectionManager::GetInstance();
+    GrantMissingStarters(service);
+    AddSupplies(service);
     GoFirstBattle();
 }
 
 void Skip() {
     ConnectionManager& service = *ConnectionManager::GetInstance();
-    Equip(service);
+    GrantMissingStarters(service);
     service.PlatoonSet({kPlatoon, PlatoonData::Of({kHeroine, kSenior})});
     QuestDataReceiver::PlatoonUnitDatum = {service.LoadUnit(kHeroine), service.LoadUnit(kSenior)};
+    AddSupplies(service);
     for (const int questId : {kFirstQuest, kSecondQuest}) {
         service.BeginQuest(questId, kPlatoon);
         service.QuestClear(1);
