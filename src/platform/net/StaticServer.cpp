@@ -19,6 +19,7 @@ constexpr const char* kBytes = "application/octet-stream";
 constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kServerError = 500;
+constexpr std::chrono::seconds kSlowness(1);
 
 /// The file that a request's decoded path names. Links are followed first, so that it is judged by where it
 /// really lies.
@@ -121,6 +122,8 @@ StaticServer::Fault StaticServer::AwaitVerdict(const std::string& path) {
         m_changed.wait(lock, [this, number = m_interceptorNumber] {
             return m_isStopping || m_interceptorNumber != number;
         });
+    } else if (fault == Fault::Slow) {
+        m_changed.wait_for(lock, kSlowness, [this] { return m_isStopping; });
     }
     return fault;
 }

@@ -26,6 +26,8 @@ public:
         None,
         /// No answer until the interceptor is replaced or the server stops.
         Stall,
+        /// The whole answer, but only after a second.
+        Slow,
         NotFound,
         ServerError,
         /// Half of the promised body.
