@@ -78,20 +78,19 @@ protected:
         if (m_server) m_server->Afflict(*m_game);
     }
 
-    /// Plays the real game, with a sound server, to the stage of the save, and logs in to it. A new player is
-    /// left at the title.
+    /// Plays the real game, with a sound server, to the stage of the save.
+    void MakeSave(Save save) {
+        if (save == Save::NewPlayer) return;
+        Launch();
+        Drive(save == Save::MidTutorial ? TutorialRoute("# The second fights by itself.")
+                                        : TutorialRoute() + kVeteranRoute);
+        Quit();
+    }
+
+    /// Logs in to the save; a new player is left at the title.
     void OpenSave(Save save) {
-        switch (save) {
-            case Save::NewPlayer: return Boot();
-            case Save::MidTutorial:
-                Launch();
-                Drive(TutorialRoute("# The second fights by itself."));
-                return Relogin("Battle");
-            case Save::Veteran:
-                Launch();
-                Drive(TutorialRoute() + kVeteranRoute);
-                return Relogin("Home");
-        }
+        if (save == Save::NewPlayer) return Boot();
+        Relogin(save == Save::MidTutorial ? "Battle" : "Home");
     }
 
     /// The monkey's actions, in spells between which the server may go down or come back.
@@ -117,8 +116,12 @@ protected:
 
 TEST_P(MonkeyOnAFailingServer, BreaksNothingAndAlwaysFindsItsWayHome) {
     const auto [save, seed] = GetParam();
+    MakeSave(save);
     // Requests may also be left to take their time, over many frames, as they do in play.
-    m_setup.finishesRequests = FromEnvironment("HEXFRONT_MONKEY_REAL_TIME", 0) == 0;
+    if (FromEnvironment("HEXFRONT_MONKEY_REAL_TIME", 0) != 0) {
+        m_setup.finishesRequests = false;
+        m_setup.requestPatience = std::chrono::milliseconds(33);
+    }
     OpenSave(save);
     m_setup.seed = static_cast<std::uint64_t>(seed);
     Random::Seed(m_setup.seed);

@@ -12,7 +12,8 @@ namespace hexfront {
 
 /// Makes the game's own server fail at random, in the ways that a real one does: an error status, a body cut
 /// short or damaged, an answer that comes late or not at all, and now and then a spell in which every
-/// connection is refused. The same seed fails the same requests, whatever order they arrive in.
+/// connection is refused. The same seed fails the same requests: a request's fate hangs on its path and on
+/// how often that path was asked for before.
 class FlakyServer {
 public:
     using Fault = platform::StaticServer::Fault;
@@ -45,7 +46,7 @@ private:
 
     const std::uint64_t m_seed;
     mutable std::mutex m_mutex;
-    /// How many times each path has been asked for: a request's verdict hangs on its path and its turn.
+    /// How many times each path has been asked for.
     std::map<std::string, int> m_turns;
     std::map<Fault, int> m_dealt;
     std::mt19937_64 m_weather;
