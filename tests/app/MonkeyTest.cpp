@@ -18,6 +18,10 @@ namespace {
 
 enum class Save { NewPlayer, MidTutorial, Veteran };
 
+void PrintTo(Save save, std::ostream* out) {
+    *out << EnumName(save);
+}
+
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     const std::optional<int> number = value != nullptr ? ParseInt(value) : std::nullopt;
@@ -134,7 +138,7 @@ TEST_P(MonkeyOnAFailingServer, BreaksNothingAndAlwaysFindsItsWayHome) {
         m_game->Clock().MoveOn(DateTime(now.Year(), now.Month(), now.Day() + 1, 4, 50) - now);
     }
 
-    const int actions = FromEnvironment("HEXFRONT_MONKEY_ACTIONS", 300);
+    const int actions = FromEnvironment("HEXFRONT_MONKEY_ACTIONS", 500);
     Romp(actions);
     FindTheWayHome(*m_driver);
     ExpectOnlyErrorsThatTheGameMeans();
@@ -150,8 +154,7 @@ TEST_P(MonkeyOnAFailingServer, BreaksNothingAndAlwaysFindsItsWayHome) {
 }
 
 std::string RunName(const testing::TestParamInfo<std::tuple<Save, int>>& run) {
-    constexpr const char* kSaves[]{"NewPlayer", "MidTutorial", "Veteran"};
-    return fmt::format("{}_{}", kSaves[static_cast<int>(std::get<0>(run.param))], std::get<1>(run.param));
+    return fmt::format("{}_{}", EnumName(std::get<0>(run.param)), std::get<1>(run.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyOnAFailingServer,
