@@ -45,6 +45,7 @@ Game::LogListener::LogListener(const LogSink& sink) {
 Game::Game(const Setup& setup)
     : m_logListener(setup.log),
       m_finishesRequests(setup.finishesRequests),
+      m_requestPatience(setup.requestPatience),
       m_clock(setup.clock),
       m_host(HostSetup(setup), m_clock),
       m_engine(m_host, EngineOptions(setup)) {
@@ -70,7 +71,7 @@ void Game::Frame(float seconds) {
     if (m_finishesRequests) {
         m_host.GetHttp().FinishAll();
     } else {
-        m_host.GetHttp().Poll();
+        m_host.GetHttp().Poll(m_requestPatience);
     }
     m_clock.Tick(seconds);
     m_engine.Frame(seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,9 @@ public:
         std::optional<DateTime> clock;
         /// Whether a frame first waits for every request under way.
         bool finishesRequests = true;
+        /// Else how long a frame may wait for a request under way to move on, so that a run faster than real
+        /// time still gives the network the time that it would have.
+        std::chrono::milliseconds requestPatience{0};
         std::filesystem::path builtInFile = platform::BuiltInFile();
         /// What the game serves to itself when neither the options nor the settings name a server.
         std::filesystem::path serverRoot = platform::ServerFolder();
@@ -66,6 +70,7 @@ private:
 
     LogListener m_logListener;
     bool m_finishesRequests;
+    std::chrono::milliseconds m_requestPatience;
     platform::DeviceClock m_clock;
     std::unique_ptr<platform::StaticServer> m_server;
     platform::DesktopHost m_host;

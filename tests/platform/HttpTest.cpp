@@ -100,6 +100,13 @@ TEST_F(Network, ARetrySucceedsOnceTheServerIsWell) {
     EXPECT_THAT(Get("news.txt")->Text(), testing::AllOf(testing::Ne("お知らせ"), testing::SizeIs(12)));
     m_server.Intercept(nullptr);
     EXPECT_EQ(Get("news.txt")->Text(), "お知らせ");
+
+    Inject(Fault::Slow);
+    const auto slow = m_http.Get(m_server.Url() + "news.txt");
+    m_http.Poll();
+    EXPECT_FALSE(slow->IsDone());
+    EXPECT_EQ(Finished(m_http.Get(m_server.Url() + "news.txt"))->Text(), "お知らせ");
+    EXPECT_EQ(slow->Text(), "お知らせ");
 }
 
 TEST_F(Network, CancellingLeavesNoFileAndAStalledServerStillStops) {

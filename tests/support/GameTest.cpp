@@ -24,6 +24,7 @@ void GameTest::Launch() {
     Quit();
     m_game = std::make_unique<Game>(m_setup);
     m_driver = std::make_unique<drive::Driver>(*m_game, m_setup.seed);
+    Launched();
 }
 
 void GameTest::Boot(const std::string& scene) {

@@ -51,6 +51,9 @@ protected:
     /// Has the next launch serve a folder of the test's own, which begins as a copy of the packed one.
     void UseOwnServerFolder();
 
+    /// Called when a game has been made, before its first frame.
+    virtual void Launched() {}
+
     TempFolder m_data;
     TempFolder m_serverFolder;
     Game::Setup m_setup;

@@ -17,8 +17,9 @@ std::unique_ptr<HttpRequest> CurlHttp::Download(const std::string& url, const st
     return std::make_unique<CurlRequest>(m_session, url, file);
 }
 
-void CurlHttp::Poll() {
+void CurlHttp::Poll(std::chrono::milliseconds patience) {
     if (m_session->IsIdle()) return;
+    if (patience > 0ms) m_session->AwaitActivity(patience);
     // One step takes in one buffer, so a single step a frame would throttle a fast line.
     constexpr auto kBudget = 4ms;
     const auto deadline = std::chrono::steady_clock::now() + kBudget;

@@ -20,8 +20,9 @@ public:
     std::unique_ptr<HttpRequest> Get(const std::string& url) override;
     std::unique_ptr<HttpRequest> Download(const std::string& url, const std::filesystem::path& file) override;
 
-    /// Takes in what has arrived, for a few milliseconds at most.
-    void Poll();
+    /// Takes in what has arrived, for a few milliseconds at most. With requests under way and nothing
+    /// arrived, it first waits up to `patience` for something to.
+    void Poll(std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
     /// Waits until every request under way has ended, one way or another.
     void FinishAll();

@@ -19,6 +19,8 @@ constexpr const char* kBytes = "application/octet-stream";
 constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kServerError = 500;
+constexpr std::chrono::seconds kSlowness(1);
+constexpr std::chrono::seconds kLongestStall(10);
 
 /// The file that a request's decoded path names. Links are followed first, so that it is judged by where it
 /// really lies.
@@ -118,9 +120,12 @@ StaticServer::Fault StaticServer::AwaitVerdict(const std::string& path) {
     std::unique_lock lock(m_mutex);
     const Fault fault = m_interceptor ? m_interceptor(path) : Fault::None;
     if (fault == Fault::Stall) {
-        m_changed.wait(lock, [this, number = m_interceptorNumber] {
+        // A stall that never ended would keep its thread, and enough of them would leave none to answer.
+        m_changed.wait_for(lock, kLongestStall, [this, number = m_interceptorNumber] {
             return m_isStopping || m_interceptorNumber != number;
         });
+    } else if (fault == Fault::Slow) {
+        m_changed.wait_for(lock, kSlowness, [this] { return m_isStopping; });
     }
     return fault;
 }

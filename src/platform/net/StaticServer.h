@@ -24,8 +24,11 @@ public:
     /// A way to answer badly, for trying the game against.
     enum class Fault {
         None,
-        /// No answer until the interceptor is replaced or the server stops.
+        /// No answer for ten seconds, or until the interceptor is replaced or the server stops. A client has
+        /// given up long before.
         Stall,
+        /// The whole answer, but only after a second.
+        Slow,
         NotFound,
         ServerError,
         /// Half of the promised body.
