@@ -37,6 +37,8 @@ TEST_F(DeveloperAids, AnUncaughtExceptionIsRepeatedAsTwoErrorLines) {
     Boot("DebugInput");
     Object::Create("Thrower")->Add<Component>()->Guard([] { throw std::runtime_error("boom"); });
     EXPECT_THAT(TakeErrors(), ElementsAre("boom", "boom", "in Component of Thrower"));
+    Log::Error("plain");
+    EXPECT_THAT(TakeErrors(), ElementsAre("plain")) << "only exceptions are repeated";
     Drive("wait 0.1");
     EXPECT_EQ(m_log.back(), "Backdrop");
 }
