@@ -71,5 +71,28 @@ TEST_F(DeveloperAids, ALayoutsPlainObjectsAreReusedAndItsMistakesLogged) {
     EXPECT_TRUE(built[1]->image->IsRunning());
 }
 
+TEST_F(DeveloperAids, ALayoutStandsBeforeItsLatePicturesArrive) {
+    Boot();
+    const char* text = R"({"Node": {"c": [{"Name": "LateButton", "ut": 0, "spriteName": "hexgrid", "a": 255},
+                                          {"Name": "BareLabel", "ut": 2, "t": "x", "co": ["Mask"]}]}})";
+    Object::Create("Runner")->Add<Component>()->Run(
+        UIJsonEditor::Build(FromJson<UIData>(text).value(), nullptr));
+    EXPECT_THAT(TakeErrors(), ElementsAre("0"));
+    EXPECT_EQ(Object::Find("Base")->Get<UIBase>()->List.size(), 2);
+
+    const Ref<Object> late = Object::Find("LateButton");
+    EXPECT_FALSE(late->Get<Image>()->GetSprite());
+    EXPECT_EQ(late->Get<Button>()->GetImage(), late->Get<Image>());
+
+    const Ref<Object> label = Object::Find("BareLabel");
+    EXPECT_EQ(label->Get<Text>()->GetColor(), Color(0, 0, 0, 0));
+    EXPECT_FALSE(label->Get<Text>()->CatchesPointer());
+    EXPECT_FALSE(label->Get<ExComponent>()->IsDuty);
+    EXPECT_EQ(label->Components().size(), 2);
+
+    Drive("wait 0.5");
+    EXPECT_EQ(late->Get<Image>()->GetSprite()->Name(), "hexgrid");
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -232,6 +232,29 @@ TEST_F(ScreenFrame, TheHeaderTurnsOnceHoweverOftenItIsSetAndStartsOverAfterHidin
     EXPECT_NEAR(degreesTurned(), -20, 1);
 }
 
+TEST_F(ScreenFrame, TheBackgroundKeepsThePictureAskedForLastAndNoneHidesIt) {
+    Boot();
+    const Ref<BackGroundImageScript> back = BackGroundImageScript::GetInstance();
+    const Ref<Image> image = back->GetObject().Get<Image>();
+    ASSERT_EQ(back->GetCurrentSprite()->Name(), "title");
+
+    // The gacha picture has never been loaded, so it comes after the title's, and must not replace it.
+    back->SetSpriteAsync(BackGroundType::Gacha);
+    back->SetSpriteAsync(BackGroundType::Title);
+    Drive("wait 0.5");
+    EXPECT_EQ(back->GetCurrentSprite()->Name(), "title");
+
+    back->SetSpriteAsync(BackGroundType::Home);
+    back->SetSpriteAsync(BackGroundType::None);
+    Drive("wait 0.5");
+    EXPECT_FALSE(image->IsEnabled());
+
+    back->SetSpriteAsync("nowhere");
+    Drive("wait 0.5");
+    EXPECT_TRUE(image->IsEnabled());
+    EXPECT_FALSE(back->GetCurrentSprite());
+}
+
 TEST_F(ScreenFrame, AResourcePackGivesEachWidgetWhatItCanAndLeavesTheRest) {
     Boot();
     const Ref<Object> root = Template("Packed", Yaml(R"(
