@@ -88,6 +88,8 @@ Task SceneBootScript::BootLoadCor() {
     const std::optional<std::string> betaText =
         co_await StreamingAssetManager::GetInstance()->LoadText("isbeta");
     ConnectionManager::GetInstance()->SetBeta(!betaText.value_or("").empty());
+    m_text->SetText("");
+    m_progressImage->SetFillAmount(0);
 
     // The title must not take the screen from under the cache question, which would leave the pause set.
     co_await Until([] { return !StreamingAssetManager::IsPause; });
