@@ -1,3 +1,4 @@
+#include <cctype>
 #include <csignal>
 #include <mutex>
 
@@ -6,6 +7,7 @@
 
 #include "assets/GameConstance.h"
 #include "assets/StreamingAssetManager.h"
+#include "engine/core/Strings.h"
 #include "framework/boot/SceneBootScript.h"
 #include "pack/Files.h"
 #include "support/GameTest.h"
@@ -87,6 +89,15 @@ TEST_F(Delivery, FetchesEverythingOnceAndThenOnlyWhatChangedOrIsDamaged) {
     std::string damaged = m_data.Read("bundlecache/se");
     damaged[damaged.size() / 2] ^= 1;
     m_data.Write("bundlecache/se", damaged);
+    EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
+
+    // The cache is told by its lower-case hash, so a hash the server wrote in capitals never matches it.
+    const std::string manifest = m_serverFolder.Read(kPackageFolder + "assets.txt");
+    const std::string md5 = pack::Md5(m_data.Read("bundlecache/se"));
+    std::string capitals = md5;
+    for (char& digit : capitals) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    m_serverFolder.Write(kPackageFolder + "assets.txt", ReplaceAll(manifest, md5, capitals));
+    EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
     EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
 }
 
