@@ -153,6 +153,20 @@ TEST_F(Roster, TheLibraryNamesOnlyTheUnitsThatAreOwned) {
     EXPECT_TRUE(IsTextVisible("Lv"));
 }
 
+TEST_F(Roster, TheLibraryStepsRoundOwnedAndUnownedUnitsAlike) {
+    const UnitRow& last = *LocalDBAccesser::s_instance->LoadUnitParamList().back();
+    Open(SceneLoader::Scene::UnitLibrary, {2, last.id});
+    Drive("tap-event UnitStick 0\nuntil screen UnitStatus\nwait 1");
+    const auto shownName = [] { return Object::Find("CharaName")->Get<Text>()->GetText(); };
+    EXPECT_EQ(shownName(), "???");
+
+    for (const auto& [arrow, name] :
+         {std::pair{"Prev", last.CharaName}, {"Next", std::string("???")}, {"Next", Unit(2).CharaName}}) {
+        Drive(fmt::format("tap-event {}\nwait 1", arrow));
+        EXPECT_EQ(shownName(), name) << arrow;
+    }
+}
+
 TEST_F(Roster, AResultCellSlidesIntoItsPlaceAndCountsTheExperienceUp) {
     UnitListScript::s_instance->Run(
         []() -> Task { co_await SceneLoader::LoadUICor("ResultUnitCell", Object::Find("UILayer"), true); }());
