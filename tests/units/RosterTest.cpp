@@ -167,6 +167,19 @@ TEST_F(Roster, TheLibraryStepsRoundOwnedAndUnownedUnitsAlike) {
     }
 }
 
+TEST_F(Roster, ReturningFromTheStatusScreenShowsTheGridFromItsTop) {
+    Player().DebugAddAllUnit();
+    Open(SceneLoader::Scene::UnitList, {});
+    const std::string first = UnitListScript::s_instance->GetUnit(0)->GetUnitParam()->CharaName;
+    for (int drags = 0; drags < 3; ++drags) Drive("drag 400 700 400 200\nwait 2");
+    ASSERT_FALSE(IsTextVisible(first));
+
+    Drive(fmt::format("tap-event UnitStick {}\nuntil screen UnitStatus\nwait 1",
+                      UnitListScript::s_instance->GetItemCount() - 1));
+    Drive("tap-event BackScene\nwait 1");
+    EXPECT_TRUE(IsTextVisible(first));
+}
+
 TEST_F(Roster, AResultCellSlidesIntoItsPlaceAndCountsTheExperienceUp) {
     UnitListScript::s_instance->Run(
         []() -> Task { co_await SceneLoader::LoadUICor("ResultUnitCell", Object::Find("UILayer"), true); }());
