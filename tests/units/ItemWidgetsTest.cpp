@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Button.h"
 #include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
 #include "player/ConnectionManager.h"
@@ -143,6 +144,22 @@ TEST_F(ItemWidgets, TheDescriptionPanelClosesOneBoxATap) {
     EXPECT_FALSE(view->GetObject().IsActive());
 }
 
+TEST_F(ItemWidgets, ARewardListShowsWhatFitsAndEmptiesTheButtonsItDoesNotUse) {
+    const Ref<ItemDescriptView> view = Build<ItemDescriptView>("ItemDescriptView");
+    const std::vector<Ref<ItemButtonScript>> buttons =
+        view->GetObject().FindDescendant("Rewards")->GetAllInChildren<ItemButtonScript>();
+    ASSERT_FALSE(buttons.empty());
+    view->SetDatum(RewardSlot(buttons.size() + 1, &m_ammo));
+    Drive("wait 0.2");
+    for (const Ref<ItemButtonScript>& button : buttons)
+        EXPECT_EQ(Face(button->GetObject()), "ammo_itemicon /5");
+
+    view->SetDatum({&m_fuel});
+    Drive("wait 0.2");
+    EXPECT_EQ(Face(buttons[0]->GetObject()), "fuel_itemicon 1/3");
+    for (std::size_t i = 1; i < buttons.size(); ++i) EXPECT_EQ(Face(buttons[i]->GetObject()), " /") << i;
+}
+
 TEST_F(ItemWidgets, TheItemListShowsWhatIsHeldOnTwoTabs) {
     Player().SetItemValue(item::kExpSmall, 2);
     Player().AddUnitParts(2, 6);
@@ -152,6 +169,17 @@ TEST_F(ItemWidgets, TheItemListShowsWhatIsHeldOnTwoTabs) {
     Drive(fmt::format("tap ItemTab\ntap-text {0}\nuntil text {0} 所持数 2", NameOf(item::kExpSmall)));
     EXPECT_FALSE(IsTextVisible("のパーツ"));
     EXPECT_FALSE(IsTextVisible(NameOf(item::kExpLarge)));
+}
+
+TEST_F(ItemWidgets, OnlyTheTabThatIsNotShownCanBePressed) {
+    const auto pressable = [](const char* tab) { return Object::Find(tab)->Get<Button>()->IsInteractable(); };
+    EXPECT_FALSE(pressable("ItemTab"));
+    EXPECT_TRUE(pressable("PartsTab"));
+    for (const auto& [tab, other] : {std::pair{"PartsTab", "ItemTab"}, {"ItemTab", "PartsTab"}}) {
+        Drive(fmt::format("tap {}", tab));
+        EXPECT_FALSE(pressable(tab)) << tab;
+        EXPECT_TRUE(pressable(other)) << tab;
+    }
 }
 
 TEST_F(ItemWidgets, ARewardListPresentsItsLooksAfterItCloses) {

@@ -153,6 +153,33 @@ TEST_F(Roster, TheLibraryNamesOnlyTheUnitsThatAreOwned) {
     EXPECT_TRUE(IsTextVisible("Lv"));
 }
 
+TEST_F(Roster, TheLibraryStepsRoundOwnedAndUnownedUnitsAlike) {
+    const UnitRow& last = *LocalDBAccesser::s_instance->LoadUnitParamList().back();
+    Open(SceneLoader::Scene::UnitLibrary, {2, last.id});
+    Drive("tap-event UnitStick 0\nuntil screen UnitStatus\nwait 1");
+    const auto shownName = [] { return Object::Find("CharaName")->Get<Text>()->GetText(); };
+    EXPECT_EQ(shownName(), "???");
+
+    for (const auto& [arrow, name] :
+         {std::pair{"Prev", last.CharaName}, {"Next", std::string("???")}, {"Next", Unit(2).CharaName}}) {
+        Drive(fmt::format("tap-event {}\nwait 1", arrow));
+        EXPECT_EQ(shownName(), name) << arrow;
+    }
+}
+
+TEST_F(Roster, ReturningFromTheStatusScreenShowsTheGridFromItsTop) {
+    Player().DebugAddAllUnit();
+    Open(SceneLoader::Scene::UnitList, {});
+    const std::string first = UnitListScript::s_instance->GetUnit(0)->GetUnitParam()->CharaName;
+    for (int drags = 0; drags < 3; ++drags) Drive("drag 400 700 400 200\nwait 2");
+    ASSERT_FALSE(IsTextVisible(first));
+
+    Drive(fmt::format("tap-event UnitStick {}\nuntil screen UnitStatus\nwait 1",
+                      UnitListScript::s_instance->GetItemCount() - 1));
+    Drive("tap-event BackScene\nwait 1");
+    EXPECT_TRUE(IsTextVisible(first));
+}
+
 TEST_F(Roster, AResultCellSlidesIntoItsPlaceAndCountsTheExperienceUp) {
     UnitListScript::s_instance->Run(
         []() -> Task { co_await SceneLoader::LoadUICor("ResultUnitCell", Object::Find("UILayer"), true); }());

@@ -6,6 +6,7 @@
 namespace hexfront {
 
 void UnitLibraryScene::Present(CharacterStatusViewScript& viewer, int position) {
+    viewer.SetActive(true);
     viewer.SetLibraryMode();
     ShowUnit(viewer, position);
     viewer.SetViewMode();
