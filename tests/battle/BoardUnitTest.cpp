@@ -87,6 +87,31 @@ TEST_F(BoardUnits, AFigureTurnsTowardWhatSheShootsAt) {
     }
 }
 
+// Seen from behind she is turned about and mirrored once more, and her limbs change sides in depth.
+TEST_F(BoardUnits, AFigureFacesAsHerFlagsSay) {
+    Enemy(kRival, {4, 2});
+    const Ref<Object> figure = Object::Find("Figure");
+    const Ref<SDAnimScript> sd = figure->Get<SDAnimScript>();
+    const Ref<Object> arm = figure->FindDescendant("RightArm")->FindDescendant("upperArm");
+    const float armDepth = arm->LocalPosition().z;
+    ASSERT_NE(armDepth, 0);
+
+    const struct {
+        bool isLeft, isBack;
+        float scale;
+    } cases[]{{false, false, -1}, {true, false, 1}, {false, true, 1}, {true, true, -1}};
+    for (const auto& [isLeft, isBack, scale] : cases) {
+        SCOPED_TRACE(fmt::format("left {} back {}", isLeft, isBack));
+        sd->SetLeft(isLeft);
+        sd->SetBack(isBack);
+        Drive("wait 0.1");
+        EXPECT_EQ(figure->LocalScale().x, scale);
+        const Quat turn = isBack ? Euler(0, 180, 0) : kNoRotation;
+        EXPECT_GT(std::abs(dot(figure->LocalRotation(), turn)), 0.9999F);
+        EXPECT_FLOAT_EQ(arm->LocalPosition().z, isBack ? -armDepth : armDepth);
+    }
+}
+
 TEST_F(BoardUnits, CoverStopsOnlyTheEnemyAndArtilleryShootsOverEverything) {
     const Unit enemy = Enemy(kMedium, {8, 0});
     const Unit tank = Ally(pzivh, {1, 0});

@@ -1,3 +1,8 @@
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
 #include "drive/Sight.h"
 #include "outgame/salvage/GachaEffectScript.h"
 #include "outgame/salvage/GachaSceneScript.h"
@@ -90,6 +95,44 @@ TEST_F(Salvage, ADrawThatCanNoLongerBePaidIsRefused) {
     EXPECT_EQ(Player().GetGachaCount(), draws);
     EXPECT_FALSE(drive::PointOfObject("OneGachaButton"));
     Drive("tap Back\nuntil screen Home");
+}
+
+// The crane finishes its round of frames, hauls for 4 frames and raises for 7. The last of those stays a
+// while, and the find flies, bursts and is shown in the window, whose close button waits for the reveal. Each
+// wait ends on the first frame after its time.
+TEST_F(Salvage, AOneDrawFollowsTheCraneToTheWindow) {
+    BootToHome();
+    Open(300);
+    const Ref<Image> crane = Object::Find("Crane")->Get<Image>();
+    const auto isShowing = [&crane](std::string_view frame) {
+        return [&crane, frame] { return crane->GetSprite() && crane->GetSprite()->Name() == frame; };
+    };
+    const auto framesUntil = [this](const std::function<bool()>& isMet) {
+        int frames = 0;
+        for (; !isMet(); ++frames) m_driver->RunFrames();
+        return frames;
+    };
+    const auto framesOf = [](std::initializer_list<float> waits) {
+        int frames = 0;
+        for (const float wait : waits)
+            frames += static_cast<int>(std::ceil(wait / drive::Driver::kFrameSeconds - 1e-3F));
+        return frames;
+    };
+    const Ref<Object> window = Object::Find("Gacha")->FindDescendant("SalvageResult");
+    const Ref<Object> close = window->FindDescendant("CloseResultButton");
+    Drive("tap OneGachaButton\nuntil text 300石を消費\ntap r");
+
+    constexpr float kFrame = 0.15F;
+    EXPECT_LE(framesUntil(isShowing("m24chaffee_gacha30000")), 9 * framesOf({kFrame}) + 1);
+    EXPECT_NEAR(framesUntil(isShowing("m24chaffee_gacha30006")), 10 * framesOf({kFrame}), 1);
+    const int held = framesOf({1, kFrame});
+    EXPECT_NEAR(framesUntil(isShowing("m24chaffee_gacha0000")), held, 1);
+    EXPECT_NEAR(framesUntil([&window] { return window->IsShown(); }), framesOf({0.1F, 0.8F, 2.2F}) - held, 1);
+    EXPECT_FALSE(close->IsShown());
+    EXPECT_NEAR(framesUntil([&close] { return close->IsShown(); }), framesOf({0.5F, 0.1F, 0.5F}), 1);
+    Drive("tap CloseResultButton\nwait 0.2");
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(window->GetAllInChildren<GachaEffectScript>().empty());
 }
 
 TEST_F(Salvage, TheOddsGiveEachPrizeALine) {
