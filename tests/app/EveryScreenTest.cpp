@@ -330,6 +330,36 @@ protected:
             Drive("tap-text OK\nwait 1\ntap CancelButton\nwait 0.5");
             look("day change",
                  [this] { Drive("clock +24\ntap ShopButton\nuntil screen Shop\nwait 1\ntap HomeButton"); });
+            Relogin();
+            // A store that cannot be written, as when the file's place is taken by a folder.
+            const std::filesystem::path blocked = m_data / "playerdata.tmp";
+            look("failed store", [&] {
+                std::filesystem::create_directory(blocked);
+                ConnectionManager::GetInstance()->Save();
+                Drive("until text 保存に失敗しました");
+            });
+            std::filesystem::remove(blocked);
+            for (const std::string& error : TakeErrors())
+                EXPECT_TRUE(error.ends_with("could not be stored")) << error;
+            // A damaged save with a good copy before it, then one without.
+            look("restored save", [this] {
+                m_data.Write("playerdata", "{broken");
+                Boot();
+                Drive("tap StartButton\nuntil text ひとつ前のセーブデータ");
+            });
+            look("unreadable save", [this] {
+                for (const char* file : {"playerdata", "playerdata.previous"}) m_data.Write(file, "{broken");
+                Boot();
+                Drive("tap StartButton\nuntil text セーブデータを読み込めませんでした");
+            });
+            // The server's own word, which may run to a few lines, stops the game at the title.
+            look("server stop", [this] {
+                m_serverFolder.Write(
+                    "response.txt", R"({"msg": "ただいまメンテナンス中です。\n終了予定は12月30日15時です。\n)"
+                                    R"(ご迷惑をおかけしますが、しばらくお待ちください。"})");
+                Boot();
+                Drive("tap StartButton\nuntil text ただいまメンテナンス中です");
+            });
         } else if (name == "YesNoWindow") {
             const std::string longest =
                 "燃料 300、弾薬 300を消費して" + LongestQuestName() + "を30回掃討しますか？";
