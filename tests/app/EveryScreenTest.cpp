@@ -3,17 +3,26 @@
 #include <regex>
 #include <set>
 
+#include "app/Sortie.h"
 #include "assets/GameConstance.h"
+#include "battle/board/BoardUnitManager.h"
+#include "battle/flow/BoardGameManager.h"
+#include "battle/unit/BoardGameUnitScript.h"
 #include "data/LocalDBAccesser.h"
+#include "data/tables/Entity_RougeLikeCard.h"
+#include "data/tables/Entity_Skill.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/world/Camera.h"
 #include "framework/dialogs/SelectWindowScript.h"
 #include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
+#include "outgame/rougelike/RougeLikeCardScript.h"
 #include "player/ConnectionManager.h"
+#include "player/QuestDataReceiver.h"
 #include "story/chara/CharaGetWindow.h"
 #include "support/GameTest.h"
 
@@ -432,6 +441,71 @@ TEST_P(EveryDialog, FitsThreeWindowShapesWithEachOfItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryDialog, testing::ValuesIn(Dialogs()),
                          [](const auto& each) { return each.param; });
+
+/// Windows of the battle that open by a tap on a unit, or once a wave of the endless mode is won, where no
+/// button leads.
+class BattleWindow : public GameTest {
+protected:
+    using Unit = Ref<BoardGameUnitScript>;
+
+    void Look(const std::string& what) {
+        SCOPED_TRACE(what);
+        ExpectItToFit([this](const std::string& script) { return Drive(script); });
+    }
+
+    void Tap(const Unit& unit) {
+        const Vec2 point = drive::FlipY(
+            BoardGameManager::GetInstance()->GetCamera()->WorldToScreen(unit->GetObject().WorldPosition()));
+        Drive(fmt::format("tap-at {:.0f} {:.0f}\nwait 0.3", point.x, point.y));
+    }
+};
+
+TEST_F(BattleWindow, EachAllysStatusAndSkillsFitThreeWindowShapes) {
+    BootToHome();
+    Boot("Battle");
+    Drive("until object PlacementHint\nwait 0.6");
+    const std::vector<Unit> allies = BoardUnitManager::GetInstance()->GetAllyList();
+    ASSERT_FALSE(allies.empty());
+    for (const Unit& ally : allies) {
+        const UnitRow& row = *ally->GetUnitRow();
+        Tap(ally);
+        Look(row.CharaName);
+        for (const int id : row.Skills) {
+            const SkillRow& skill = *Tables().GetSkillParam(id);
+            Drive("tap-text " + skill.SkillName + "\nuntil text Cost:");
+            Look(row.CharaName + " " + skill.SkillName);
+        }
+    }
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
+
+TEST_F(BattleWindow, EveryEndlessCardFitsThreeWindowShapes) {
+    BootToHome();
+    ArrangeSortie(0, PlatoonData::Of({1, 14}));
+    ConnectionManager::GetInstance()->SetDebugLevel(30);
+    SceneLoader::LoadScene(SceneLoader::Scene::RougeLikeQuest);
+    Drive(R"(until screen RougeLikeQuest
+             talk
+             tap SortieButton
+             tap AutoButton
+             tap SpeedButton
+             until object Card2
+             wait 1.5)");
+    Look("as dealt");
+    // The three that are dealt show each card of the table in turn.
+    const std::vector<RougeLikeCardRow>& rows = Tables().GetRougeLikeCardList();
+    for (std::size_t first = 0; first < rows.size(); first += 3) {
+        std::string names;
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            const RougeLikeCardRow& row = rows[std::min(first + slot, rows.size() - 1)];
+            Object::Find(fmt::format("Card{}", slot))->Get<RougeLikeCardScript>()->SetData(row);
+            names += row.CardName + " ";
+        }
+        Look(names);
+    }
+    Drive("tap Card1\nuntil text WAVE 2");
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
 
 class Monkey : public GameTest, public testing::WithParamInterface<int> {};
 
