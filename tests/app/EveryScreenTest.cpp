@@ -507,6 +507,26 @@ TEST_F(BattleWindow, EveryEndlessCardFitsThreeWindowShapes) {
     for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
 }
 
+class FirstStart : public GameTest {};
+
+/// What a new player meets on the way in, as the title leads there: the rules to agree to, the name to give,
+/// as long as the field takes, and the question of the tutorial; and home, where that name is shown.
+TEST_F(FirstStart, EachWindowOnANewPlayersWayInFitsThreeWindowShapes) {
+    const std::string longest = "六角六角六角六角六角六角";
+    const auto look = [this](const std::string& what, const std::string& script) {
+        SCOPED_TRACE(what);
+        Drive(script);
+        ExpectItToFit([this](const std::string& each) { return Drive(each); });
+    };
+    Boot();
+    look("rules", "tap StartButton\nuntil object AgreeButton");
+    look("name", "tap AgreeButton\nuntil object InputField");
+    look("longest name", "tap InputField\ntype " + longest + "\nuntil text " + longest);
+    look("tutorial question", "tap EnterButton\nuntil text チュートリアルをスキップしますか？");
+    look("home", "tap r\nuntil screen Home\nwait 1\nuntil text " + longest);
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
+
 class Monkey : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(Monkey, BreaksNothingAndLeavesASaveThatLeadsHome) {
