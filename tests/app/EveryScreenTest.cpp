@@ -462,13 +462,16 @@ protected:
 
 TEST_F(BattleWindow, EachAllysStatusAndSkillsFitThreeWindowShapes) {
     BootToHome();
-    Boot("Battle");
+    // One of each class.
+    ArrangeSortie(1, PlatoonData::Of({1, 14, 20, 16, 24, 3, 27, 29}));
+    SceneLoader::LoadScene(SceneLoader::Scene::Battle);
     Drive("until object PlacementHint\nwait 0.6");
     const std::vector<Unit> allies = BoardUnitManager::GetInstance()->GetAllyList();
     ASSERT_FALSE(allies.empty());
     for (const Unit& ally : allies) {
         const UnitRow& row = *ally->GetUnitRow();
         Tap(ally);
+        Drive("until text " + row.CharaName);
         Look(row.CharaName);
         for (const int id : row.Skills) {
             const SkillRow& skill = *Tables().GetSkillParam(id);
