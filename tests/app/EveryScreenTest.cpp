@@ -6,6 +6,8 @@
 #include "app/Sortie.h"
 #include "assets/GameConstance.h"
 #include "battle/board/BoardUnitManager.h"
+#include "battle/board/MapManager.h"
+#include "battle/board/MapNode.h"
 #include "battle/flow/BoardGameManager.h"
 #include "battle/unit/BoardGameUnitScript.h"
 #include "data/LocalDBAccesser.h"
@@ -479,6 +481,28 @@ TEST_F(BattleWindow, EachAllysStatusAndSkillsFitThreeWindowShapes) {
             Look(row.CharaName + " " + skill.SkillName);
         }
     }
+    // A skill aimed at an enemy, used once the fight is on, and the window that waits for the aim.
+    const SkillRow* aim = nullptr;
+    Unit archer;
+    for (const Unit& ally : allies) {
+        for (const int id : ally->GetUnitRow()->Skills) {
+            const SkillRow& skill = *Tables().GetSkillParam(id);
+            if (aim != nullptr || skill.Target != 1 || skill.IsPassive) continue;
+            aim = &skill;
+            archer = ally;
+        }
+    }
+    ASSERT_NE(aim, nullptr);
+    const auto pointOf = [](const Ref<MapNode>& node) {
+        return BoardGameManager::GetInstance()->GetCamera()->WorldToScreen(node->GetObject().WorldPosition());
+    };
+    m_driver->Drag(pointOf(MapManager::GetInstance()->GetBenchNode(archer->GetPos().x)),
+                   pointOf(MapManager::GetInstance()->GetMapNode({4, 3})));
+    Drive("wait 0.3\ntap EnterButton\nwait 1");
+    Tap(archer);
+    Drive("tap-text " + aim->SkillName +
+          "\nuntil text Cost:\ntap UseSkillButton\nuntil object TargetEnterButton");
+    Look("aim of " + aim->SkillName);
     for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
 }
 
