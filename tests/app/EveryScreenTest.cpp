@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryDialog, testing::ValuesIn(Dialogs()),
 
 /// Windows of the battle that open by a tap on a unit, or once a wave of the endless mode is won, where no
 /// button leads.
-class BattleWindow : public GameTest {
+class EveryBattleWindow : public GameTest {
 protected:
     using Unit = Ref<BoardGameUnitScript>;
 
@@ -462,7 +462,7 @@ protected:
     }
 };
 
-TEST_F(BattleWindow, EachAllysStatusAndSkillsFitThreeWindowShapes) {
+TEST_F(EveryBattleWindow, EachAllysStatusAndSkillsFitThreeWindowShapes) {
     BootToHome();
     // One of each class.
     ArrangeSortie(1, PlatoonData::Of({1, 14, 20, 16, 24, 3, 27, 29}));
@@ -506,7 +506,7 @@ TEST_F(BattleWindow, EachAllysStatusAndSkillsFitThreeWindowShapes) {
     for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
 }
 
-TEST_F(BattleWindow, EveryEndlessCardFitsThreeWindowShapes) {
+TEST_F(EveryBattleWindow, EveryEndlessCardFitsThreeWindowShapes) {
     BootToHome();
     ArrangeSortie(0, PlatoonData::Of({1, 14}));
     ConnectionManager::GetInstance()->SetDebugLevel(30);
@@ -534,11 +534,11 @@ TEST_F(BattleWindow, EveryEndlessCardFitsThreeWindowShapes) {
     for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
 }
 
-class FirstStart : public GameTest {};
+class EveryFirstStartWindow : public GameTest {};
 
 /// What a new player meets on the way in, as the title leads there: the rules to agree to, the name to give,
 /// as long as the field takes, and the question of the tutorial; and home, where that name is shown.
-TEST_F(FirstStart, EachWindowOnANewPlayersWayInFitsThreeWindowShapes) {
+TEST_F(EveryFirstStartWindow, EachWindowOnANewPlayersWayInFitsThreeWindowShapes) {
     const std::string longest = "六角六角六角六角六角六角";
     const auto look = [this](const std::string& what, const std::string& script) {
         SCOPED_TRACE(what);
