@@ -3,17 +3,28 @@
 #include <regex>
 #include <set>
 
+#include "app/Sortie.h"
 #include "assets/GameConstance.h"
+#include "battle/board/BoardUnitManager.h"
+#include "battle/board/MapManager.h"
+#include "battle/board/MapNode.h"
+#include "battle/flow/BoardGameManager.h"
+#include "battle/unit/BoardGameUnitScript.h"
 #include "data/LocalDBAccesser.h"
+#include "data/tables/Entity_RougeLikeCard.h"
+#include "data/tables/Entity_Skill.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/world/Camera.h"
 #include "framework/dialogs/SelectWindowScript.h"
 #include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
+#include "outgame/rougelike/RougeLikeCardScript.h"
 #include "player/ConnectionManager.h"
+#include "player/QuestDataReceiver.h"
 #include "story/chara/CharaGetWindow.h"
 #include "support/GameTest.h"
 
@@ -330,6 +341,36 @@ protected:
             Drive("tap-text OK\nwait 1\ntap CancelButton\nwait 0.5");
             look("day change",
                  [this] { Drive("clock +24\ntap ShopButton\nuntil screen Shop\nwait 1\ntap HomeButton"); });
+            Relogin();
+            // A store that cannot be written, as when the file's place is taken by a folder.
+            const std::filesystem::path blocked = m_data / "playerdata.tmp";
+            look("failed store", [&] {
+                std::filesystem::create_directory(blocked);
+                ConnectionManager::GetInstance()->Save();
+                Drive("until text 保存に失敗しました");
+            });
+            std::filesystem::remove(blocked);
+            for (const std::string& error : TakeErrors())
+                EXPECT_TRUE(error.ends_with("could not be stored")) << error;
+            // A damaged save with a good copy before it, then one without.
+            look("restored save", [this] {
+                m_data.Write("playerdata", "{broken");
+                Boot();
+                Drive("tap StartButton\nuntil text ひとつ前のセーブデータ");
+            });
+            look("unreadable save", [this] {
+                for (const char* file : {"playerdata", "playerdata.previous"}) m_data.Write(file, "{broken");
+                Boot();
+                Drive("tap StartButton\nuntil text セーブデータを読み込めませんでした");
+            });
+            // The server's own word, which may run to a few lines, stops the game at the title.
+            look("server stop", [this] {
+                m_serverFolder.Write(
+                    "response.txt", R"({"msg": "ただいまメンテナンス中です。\n終了予定は12月30日15時です。\n)"
+                                    R"(ご迷惑をおかけしますが、しばらくお待ちください。"})");
+                Boot();
+                Drive("tap StartButton\nuntil text ただいまメンテナンス中です");
+            });
         } else if (name == "YesNoWindow") {
             const std::string longest =
                 "燃料 300、弾薬 300を消費して" + LongestQuestName() + "を30回掃討しますか？";
@@ -402,6 +443,116 @@ TEST_P(EveryDialog, FitsThreeWindowShapesWithEachOfItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryDialog, testing::ValuesIn(Dialogs()),
                          [](const auto& each) { return each.param; });
+
+/// Windows of the battle that open by a tap on a unit, or once a wave of the endless mode is won, where no
+/// button leads.
+class EveryBattleWindow : public GameTest {
+protected:
+    using Unit = Ref<BoardGameUnitScript>;
+
+    void Look(const std::string& what) {
+        SCOPED_TRACE(what);
+        ExpectItToFit([this](const std::string& script) { return Drive(script); });
+    }
+
+    void Tap(const Unit& unit) {
+        const Vec2 point = drive::FlipY(
+            BoardGameManager::GetInstance()->GetCamera()->WorldToScreen(unit->GetObject().WorldPosition()));
+        Drive(fmt::format("tap-at {:.0f} {:.0f}\nwait 0.3", point.x, point.y));
+    }
+};
+
+TEST_F(EveryBattleWindow, EachAllysStatusAndSkillsFitThreeWindowShapes) {
+    BootToHome();
+    // One of each class.
+    ArrangeSortie(1, PlatoonData::Of({1, 14, 20, 16, 24, 3, 27, 29}));
+    SceneLoader::LoadScene(SceneLoader::Scene::Battle);
+    Drive("until object PlacementHint\nwait 0.6");
+    const std::vector<Unit> allies = BoardUnitManager::GetInstance()->GetAllyList();
+    ASSERT_FALSE(allies.empty());
+    for (const Unit& ally : allies) {
+        const UnitRow& row = *ally->GetUnitRow();
+        Tap(ally);
+        Drive("until text " + row.CharaName);
+        Look(row.CharaName);
+        for (const int id : row.Skills) {
+            const SkillRow& skill = *Tables().GetSkillParam(id);
+            Drive("tap-text " + skill.SkillName + "\nuntil text Cost:");
+            Look(row.CharaName + " " + skill.SkillName);
+        }
+    }
+    // A skill aimed at an enemy, used once the fight is on, and the window that waits for the aim.
+    const SkillRow* aim = nullptr;
+    Unit archer;
+    for (const Unit& ally : allies) {
+        for (const int id : ally->GetUnitRow()->Skills) {
+            const SkillRow& skill = *Tables().GetSkillParam(id);
+            if (aim != nullptr || skill.Target != 1 || skill.IsPassive) continue;
+            aim = &skill;
+            archer = ally;
+        }
+    }
+    ASSERT_NE(aim, nullptr);
+    const auto pointOf = [](const Ref<MapNode>& node) {
+        return BoardGameManager::GetInstance()->GetCamera()->WorldToScreen(node->GetObject().WorldPosition());
+    };
+    m_driver->Drag(pointOf(MapManager::GetInstance()->GetBenchNode(archer->GetPos().x)),
+                   pointOf(MapManager::GetInstance()->GetMapNode({4, 3})));
+    Drive("wait 0.3\ntap EnterButton\nwait 1");
+    Tap(archer);
+    Drive("tap-text " + aim->SkillName +
+          "\nuntil text Cost:\ntap UseSkillButton\nuntil object TargetEnterButton");
+    Look("aim of " + aim->SkillName);
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
+
+TEST_F(EveryBattleWindow, EveryEndlessCardFitsThreeWindowShapes) {
+    BootToHome();
+    ArrangeSortie(0, PlatoonData::Of({1, 14}));
+    ConnectionManager::GetInstance()->SetDebugLevel(30);
+    SceneLoader::LoadScene(SceneLoader::Scene::RougeLikeQuest);
+    Drive(R"(until screen RougeLikeQuest
+             talk
+             tap SortieButton
+             tap AutoButton
+             tap SpeedButton
+             until object Card2
+             wait 1.5)");
+    Look("as dealt");
+    // The three that are dealt show each card of the table in turn.
+    const std::vector<RougeLikeCardRow>& rows = Tables().GetRougeLikeCardList();
+    for (std::size_t first = 0; first < rows.size(); first += 3) {
+        std::string names;
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            const RougeLikeCardRow& row = rows[std::min(first + slot, rows.size() - 1)];
+            Object::Find(fmt::format("Card{}", slot))->Get<RougeLikeCardScript>()->SetData(row);
+            names += row.CardName + " ";
+        }
+        Look(names);
+    }
+    Drive("tap Card1\nuntil text WAVE 2");
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
+
+class EveryFirstStartWindow : public GameTest {};
+
+/// What a new player meets on the way in, as the title leads there: the rules to agree to, the name to give,
+/// as long as the field takes, and the question of the tutorial; and home, where that name is shown.
+TEST_F(EveryFirstStartWindow, EachWindowOnANewPlayersWayInFitsThreeWindowShapes) {
+    const std::string longest = "六角六角六角六角六角六角";
+    const auto look = [this](const std::string& what, const std::string& script) {
+        SCOPED_TRACE(what);
+        Drive(script);
+        ExpectItToFit([this](const std::string& each) { return Drive(each); });
+    };
+    Boot();
+    look("rules", "tap StartButton\nuntil object AgreeButton");
+    look("name", "tap AgreeButton\nuntil object InputField");
+    look("longest name", "tap InputField\ntype " + longest + "\nuntil text " + longest);
+    look("tutorial question", "tap EnterButton\nuntil text チュートリアルをスキップしますか？");
+    look("home", "tap r\nuntil screen Home\nwait 1\nuntil text " + longest);
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
 
 class Monkey : public GameTest, public testing::WithParamInterface<int> {};
 
