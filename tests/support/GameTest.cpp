@@ -50,10 +50,7 @@ void GameTest::Quit() {
 }
 
 std::string GameTest::Drive(const std::string& script) {
-    std::istringstream input(script);
-    std::ostringstream output;
-    if (const auto failure = drive::RunScript(*m_driver, input, output)) throw drive::Failure(*failure);
-    return output.str();
+    return drive::RunScriptText(*m_driver, script);
 }
 
 void GameTest::UseOwnServerFolder() {

@@ -26,9 +26,7 @@ std::vector<Scene> Playthrough::Screens() {
 }
 
 void Playthrough::Play(const std::string& script) {
-    std::istringstream input(script);
-    std::ostringstream output;
-    if (const auto failure = drive::RunScript(m_driver, input, output)) throw drive::Failure(*failure);
+    drive::RunScriptText(m_driver, script);
 }
 
 void Playthrough::Open(Scene screen) {

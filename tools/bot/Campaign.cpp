@@ -179,11 +179,7 @@ struct Campaign::Game {
         return &outcome.classes.at(static_cast<std::size_t>(unit.GetUnitType()));
     }
 
-    void Play(const std::string& script) {
-        std::istringstream input(script);
-        std::ostringstream output;
-        if (const auto failure = drive::RunScript(driver, input, output)) throw drive::Failure(*failure);
-    }
+    void Play(const std::string& script) { drive::RunScriptText(driver, script); }
 
     /// Taps through a talk that waits for the player, and answers whether there was one.
     bool Talk() {

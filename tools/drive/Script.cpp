@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
 #include <fmt/ranges.h>
 
@@ -127,6 +128,13 @@ std::optional<std::string> RunScript(Driver& driver, std::istream& script, std::
         }
     }
     return std::nullopt;
+}
+
+std::string RunScriptText(Driver& driver, const std::string& script) {
+    std::istringstream input(script);
+    std::ostringstream output;
+    if (const auto failure = RunScript(driver, input, output)) throw Failure(*failure);
+    return output.str();
 }
 
 }  // namespace hexfront::drive

@@ -12,4 +12,7 @@ namespace hexfront::drive {
 /// fails, and answers that line, the reason and the texts that were visible.
 std::optional<std::string> RunScript(Driver& driver, std::istream& script, std::ostream& output);
 
+/// Runs the lines of `script` and answers what they printed; a line that fails throws a `Failure`.
+std::string RunScriptText(Driver& driver, const std::string& script);
+
 }  // namespace hexfront::drive
