@@ -160,11 +160,15 @@ TEST_F(Quests, ASweepOfThirtyTakesExactlyWhatItShowed) {
     Player().SetItemValue(item::kAmmo, ammo + 7);
     Drive(fmt::format("tap Story\ntap-text {}\ntap SweepButton\ntap Minus", Name(1)));
     EXPECT_TRUE(PointOfObject("SweepEnter"));
+    // The most runs are those that the supplies pay for: here one fewer than thirty.
     Drive("tap Max");
+    EXPECT_TRUE(PointOfObject("SweepEnter"));
+    EXPECT_THAT(drive::VisibleTexts(), testing::Contains("29"));
+    Drive("tap Plus");
     EXPECT_FALSE(PointOfObject("SweepEnter"));
 
     Player().SetItemValue(item::kFuel, fuel);
-    Drive("tap Plus");
+    Drive("tap Minus\ntap Plus");
     EXPECT_THAT(drive::VisibleTexts(), testing::IsSupersetOf({std::to_string(fuel), std::to_string(ammo)}));
     Drive("tap SweepEnter\ntap-text いいえ\ntap SweepEnter");
     Drive(fmt::format("until text 燃料 {}、弾薬 {}を消費して1-1を30回掃討しますか？", fuel, ammo));

@@ -104,6 +104,22 @@ TEST_F(TutorialTest, APlayerWhoQuitsAfterEveryNewStepStillReachesHome) {
     ExpectFreeAtHome();
 }
 
+// A talk seen after the tutorial is stored when it ends, though the player closes the game on its screen.
+TEST_F(TutorialTest, TalksHeardAfterTheTutorialAreNotToldAgainAfterARestart) {
+    Boot();
+    BeginTheRoad();
+    PlayToHome();
+    Boot();
+    Drive("tap StartButton\nuntil screen Home\nwait 3");
+    EXPECT_TRUE(HasArrived());
+    EXPECT_TRUE(CSVTalkScript::GetInstance()->IsEnd());
+
+    Drive("tap ShopButton\nuntil text 新顔さん\ntalk\nwait 1");
+    Boot();
+    Drive("tap StartButton\nuntil screen Home");
+    EXPECT_TRUE(CSVTalkScript::IsChecked(ScenarioFlag::Shop_First));
+}
+
 // Quitting early skips the later steps of a lesson, so the test above never quits at those. Whenever the game
 // ends, though, it leaves one of the saves that an unbroken run stores.
 TEST_F(TutorialTest, EverySaveStoredOnTheWayLeadsHome) {

@@ -1,5 +1,8 @@
 #include "battle/sweep/SkipBattleWindowScript.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "assets/StreamingAssetManager.h"
 #include "battle/sweep/SkipResultWindow.h"
 #include "data/Bounded.h"
@@ -34,6 +37,18 @@ int Price(int UnitRow::*cost, int count) {
     return SaturatingMultiply(sum, count);
 }
 
+/// The most runs that the fuel and ammunition on hand pay for, within the window's bounds. The price is the
+/// team's own, so thirty runs are often out of reach; the least is one, whose price shows what is missing.
+int AffordableCount(int least, int most) {
+    const Ref<ConnectionManager> service = ConnectionManager::GetInstance();
+    for (const auto& [cost, itemId] :
+         {std::pair{&UnitRow::FuelCost, item::kFuel}, std::pair{&UnitRow::BulletCost, item::kAmmo}}) {
+        const int perRun = Price(cost, 1);
+        if (perRun > 0) most = std::min(most, service->LoadItemValue(itemId) / perRun);
+    }
+    return std::max(most, least);
+}
+
 }  // namespace
 
 void SkipBattleWindowScript::Describe(Fields<SkipBattleWindowScript>& fields) {
@@ -57,7 +72,7 @@ void SkipBattleWindowScript::Describe(Fields<SkipBattleWindowScript>& fields) {
 void SkipBattleWindowScript::Awake() {
     m_plusButton->SetOnClick({this, [this] { SetCount(m_count + 1); }});
     m_minusButton->SetOnClick({this, [this] { SetCount(m_count - 1); }});
-    m_maxButton->SetOnClick({this, [this] { SetCount(kMaxCount); }});
+    m_maxButton->SetOnClick({this, [this] { SetCount(AffordableCount(kMinCount, kMaxCount)); }});
     m_minButton->SetOnClick({this, [this] { SetCount(kMinCount); }});
     m_cancelButton->SetOnClick({this, &SkipBattleWindowScript::Hide});
     m_enterButton->SetOnClick({this, &SkipBattleWindowScript::Confirm});

@@ -166,8 +166,17 @@ void CSVTalkScript::End() {
     HidePictures();
     HideStill();
     _HideMessage();
-    if (currentScenarioIndex >= 0)
-        ConnectionManager::GetInstance()->SetCheckScenarioFlag(currentScenarioIndex);
+    if (currentScenarioIndex >= 0) {
+        ConnectionManager& service = *ConnectionManager::GetInstance();
+        const bool isNew = !service.LoadCheckScenarioFlag(currentScenarioIndex);
+        service.SetCheckScenarioFlag(currentScenarioIndex);
+        // Seen-flags are otherwise stored with the next save, and a player who leaves the screen of a talk
+        // by closing the game would hear it again. The tutorial keeps to its own saves, which its resumption
+        // is built on, and a battle stores its outcome when it ends.
+        if (isNew && IsChecked(ScenarioFlag::Tutorial_4) &&
+            SceneLoader::CurrentScene != SceneLoader::Scene::Battle)
+            service.Save();
+    }
     m_mainCor = {};
     m_isPlaying = false;
 }
