@@ -4,12 +4,26 @@
 #include <cstdlib>
 
 #include "battle/board/BoardUnitManager.h"
+#include "battle/flow/BoardGameManager.h"
+#include "battle/unit/FireRules.h"
+#include "data/MapPos.h"
+#include "drive/Driver.h"
 
 namespace hexfront::bot {
 namespace {
 
 /// Longer than any shot flies, an arcing one across the board included. A shot that missed is forgotten then.
 constexpr int kShotFrames = 90;
+
+/// The frames that a shot from `shooter` at `target` takes to land at the battle's pace.
+int FlightFrames(const BoardGameUnitScript& shooter, const BoardGameUnitScript& target) {
+    const int length = MapPos::GetLength(shooter.GetStatus().pos, target.GetStatus().pos);
+    const bool isArcing =
+        shooter.GetUnitType() == UnitType::BOMBER || shooter.GetUnitType() == UnitType::ARTY;
+    const float seconds = (isArcing ? Flight::Arcing(length) : Flight::Direct(length)).Seconds();
+    const float pace = BoardGameManager::TimeScale();
+    return pace > 0 ? static_cast<int>(seconds / (pace * drive::Driver::kFrameSeconds)) : 0;
+}
 
 }  // namespace
 
@@ -39,18 +53,21 @@ void BoardWatch::Look() {
     for (const Ref<BoardGameUnitScript>& unit : roster->m_list) {
         if (!unit || unit->isObject()) continue;
         const UnitStatus& status = unit->GetStatus();
-        now.push_back({unit, status.Vital, status.AttackCount});
+        now.push_back({unit, status.Vital, {status.CoolTimes.begin(), status.CoolTimes.end()}});
         const Seen* before = Find(*unit);
         if (!unit->isAlly() || before == nullptr) continue;
-        for (int shot = before->shots; shot < status.AttackCount; ++shot) {
+        for (std::size_t gun = 0; gun < now.back().reloads.size() && gun < before->reloads.size(); ++gun) {
+            if (now.back().reloads[gun] <= before->reloads[gun]) continue;
             // The fire duty aims at the nearest foe, as the roster names it.
             const Ref<BoardGameUnitScript> target = roster->GetNearEnemy(unit);
-            const int attack = status.GetAtk();
-            const int armour = target ? target->GetStatus().GetDef() : 0;
-            m_shots.push_back({.shooter = unit->GetUnitType(),
-                               .target = target ? target->GetLifetime() : Lifetime{},
-                               .damage = std::max(attack - armour, attack / 10),
-                               .frame = m_frame});
+            const UnitStatus* aim = target ? &target->GetStatus() : nullptr;
+            m_shots.push_back(
+                {.shooter = unit->GetUnitType(),
+                 .target = target ? target->GetLifetime() : Lifetime{},
+                 .damage = CalcDamage(status.GetAtk(), 1, aim ? aim->GetDef() : 0, status.GetIgnoreArmor()),
+                 .frame = m_frame,
+                 // A frame early, for the steps of a flight that began part-way through one.
+                 .landing = m_frame + (target ? FlightFrames(*unit, *target) : 0) - 1});
         }
     }
     for (const Seen& seen : now) {
@@ -69,20 +86,26 @@ void BoardWatch::Look() {
 }
 
 void BoardWatch::Credit(const BoardGameUnitScript& enemy, int lost, bool isFatal) {
-    // A last hit takes only what was left, so any shot that carries as much may have dealt it: the oldest.
-    const auto distance = [lost, isFatal](const Shot& shot) {
-        return isFatal && shot.damage >= lost ? 0 : std::abs(shot.damage - lost);
+    // A last hit takes only what was left, so any shot that carries as much may have dealt it: the one that
+    // can have landed last, since a shell lands as soon as its flight is over.
+    const auto distance = [this, lost, isFatal](const Shot& shot) {
+        const bool mayHaveFinished = isFatal && shot.damage >= lost;
+        return std::pair(!mayHaveFinished,
+                         mayHaveFinished ? std::abs(m_frame - shot.landing) : std::abs(shot.damage - lost));
     };
-    const auto nearest = [&](bool isAtEnemy) {
+    const auto nearest = [&](bool isAtEnemy, bool isLanded) {
         auto best = m_shots.end();
         for (auto shot = m_shots.begin(); shot != m_shots.end(); ++shot) {
             if (isAtEnemy && shot->target != enemy.GetLifetime()) continue;
+            if (isLanded && shot->landing > m_frame) continue;
             if (best == m_shots.end() || distance(*shot) < distance(*best)) best = shot;
         }
         return best;
     };
-    auto shot = nearest(true);
-    if (shot == m_shots.end()) shot = nearest(false);
+    auto shot = nearest(true, true);
+    if (shot == m_shots.end()) shot = nearest(false, true);
+    if (shot == m_shots.end()) shot = nearest(true, false);
+    if (shot == m_shots.end()) shot = nearest(false, false);
     if (shot == m_shots.end()) {
         m_outcome.untraced += lost;
         return;

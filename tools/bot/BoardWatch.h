@@ -9,10 +9,11 @@
 namespace hexfront::bot {
 
 /// Tells what each class did in a battle by looking at the board after every frame, as someone watching it
-/// would. Health that an ally loses is what its class took. Health that an enemy loses goes to the shot in
-/// flight at that enemy whose plain damage comes nearest, or else to the nearest of all shots in flight,
-/// since a shot stops at the first foe in its line; with no shot in flight (a skill's blast) it stays
-/// untraced.
+/// would. Health that an ally loses is what its class took. A gun whose reload timer starts again has fired
+/// at the nearest foe. Health that an enemy loses goes to a shot that has flown long enough to land, first
+/// among those at that enemy, then among all (a shot stops at the first foe in its line), then to any shot
+/// still in the air, those at that enemy first: the one whose plain damage comes nearest, or for a last hit
+/// the latest to land of those that carry enough. With no shot about, it stays untraced.
 class BoardWatch {
 public:
     explicit BoardWatch(Outcome& outcome) : m_outcome(outcome) {}
@@ -26,7 +27,8 @@ private:
     struct Seen {
         Ref<BoardGameUnitScript> unit;
         int vital = 0;
-        int shots = 0;
+        /// Each gun's reload timer, which starts again at the full reload when the gun fires.
+        std::vector<float> reloads;
     };
     struct Shot {
         UnitType shooter = UnitType::None;
@@ -34,6 +36,8 @@ private:
         /// What it takes from its target without spread or skills.
         int damage = 0;
         int frame = 0;
+        /// The first frame on which it can have landed.
+        int landing = 0;
     };
 
     const Seen* Find(const BoardGameUnitScript& unit) const;
