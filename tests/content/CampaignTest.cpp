@@ -8,6 +8,7 @@ namespace hexfront::bot {
 namespace {
 
 constexpr int kFirstChapter[] = {3, 4, 5};
+constexpr int kSecondChapter[] = {6, 7, 8, 9, 10};
 
 std::string Report(const std::ostringstream& log) {
     return "\n" + log.str();
@@ -51,6 +52,30 @@ TEST(Campaign, TheSecondChapterAsksForMoreThanTheTutorialsUnits) {
     EXPECT_EQ(outcome.quests.back().questId, kFirstOfSecondChapter);
     EXPECT_EQ(outcome.quests.back().battles, 3);
     EXPECT_NE(log.str().find("2-1: given up after 3 battles"), std::string::npos) << Report(log);
+}
+
+TEST(Campaign, TheTutorialsUnitsClearTheSecondChapterOnceGrownWithinAFewDays) {
+    std::ostringstream log;
+    std::vector<int> quests{std::begin(kFirstChapter), std::end(kFirstChapter)};
+    quests.insert(quests.end(), std::begin(kSecondChapter), std::end(kSecondChapter));
+    constexpr int kFewDays = 3;
+    Campaign campaign({.seed = 3, .quests = quests, .patienceDays = kFewDays, .grownStarterChapters = 2},
+                      log);
+    const Outcome outcome = campaign.Run();
+    ASSERT_TRUE(outcome.isComplete) << Report(log);
+
+    // The chapter's first quest asks for growth, and none takes more than a few days of it.
+    ASSERT_EQ(outcome.quests.size(), 10U) << Report(log);
+    EXPECT_TRUE(outcome.quests[5].grew) << Report(log);
+    for (const QuestRecord& quest : outcome.quests)
+        EXPECT_LE(quest.clearDay - quest.firstDay, kFewDays) << quest.questId << Report(log);
+    // Only the tutorial's three fought.
+    for (std::size_t type = 0; type < outcome.classes.size(); ++type) {
+        const bool isStarter = type == static_cast<std::size_t>(UnitType::LT) ||
+                               type == static_cast<std::size_t>(UnitType::MT) ||
+                               type == static_cast<std::size_t>(UnitType::CT);
+        EXPECT_EQ(outcome.classes[type].sorties > 0, isStarter) << kUnitTypeNames.at(type);
+    }
 }
 
 }  // namespace

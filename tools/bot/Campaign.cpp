@@ -1,9 +1,11 @@
 #include "bot/Campaign.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <fmt/ostream.h>
@@ -11,6 +13,7 @@
 #include "battle/board/BoardUnitManager.h"
 #include "battle/flow/BoardGameManager.h"
 #include "battle/unit/BoardGameUnitScript.h"
+#include "bot/BoardWatch.h"
 #include "data/LocalDBAccesser.h"
 #include "data/PlayerUtil.h"
 #include "data/StatusUtil.h"
@@ -30,6 +33,9 @@ namespace {
 
 using Scene = SceneLoader::Scene;
 
+/// Where the source tree keeps it, as the build names it.
+constexpr const char* kTutorialRoute = HEXFRONT_TUTORIAL_ROUTE;
+
 constexpr int kFirstStoryQuest = 1;
 constexpr int kTutorialQuests = 2;
 /// A platoon puts six on the board.
@@ -37,49 +43,13 @@ constexpr std::size_t kPlatoonSize = 6;
 /// Waves lost in one battle before the platoon retreats to grow.
 constexpr int kLostWaves = 2;
 constexpr float kBattlePatienceSeconds = 900;
+/// Half a second: how often the battle's buttons are looked at.
+constexpr int kFramesBetweenChecks = 15;
 /// The levels that a platoon grows by after each loss.
 constexpr int kGrowthStep = 3;
 
-// The tutorial as a new player plays it: the first two quests, the first draw and the first unit built.
-constexpr const char* kTutorial = R"(accept
-tap StartButton
-tap AgreeButton
-type しきかん
-tap-text 決定
-tap-text いいえ
-until text 新しい指揮官
-talk
-until text お手本
-talk
-tap-text 戦闘開始
-tap ResultBackButton
-until text 初勝利
-talk
-until text 戦ってみましょう
-talk
-until text 得意技
-talk
-tap ResultBackButton
-until text 追いはらえました
-talk
-until text ここがサルベージ場
-talk
-tap OneGachaButton
-tap-text はい
-tap CloseResultButton
-talk
-tap UnitCreateButton
-until text ここが工場
-talk
-tap PartsRow
-tap CreateButton
-until text よくしゃべるよ
-tap GetPanel
-until text やっとしゃべれる
-talk
-until text ここが私たちの基地
-talk
-until screen Home)";
+/// Back home from the platoon editor, where the tutorial's route ends.
+constexpr const char* kHome = "tap-event HomeScene\nuntil screen Home";
 
 constexpr const char* kDayChange = "日付がかわりましたので再起動を行います。";
 constexpr const char* kLoginAgain = R"(tap button
@@ -147,37 +117,14 @@ int GroupOf(int questId) {
 
 }  // namespace
 
-/// The game, its driver and the tally of hits, which listens for as long as it lives.
+/// The game, its driver and what watches the battles.
 struct Campaign::Game {
     Game(std::uint64_t seed, Outcome& outcome)
         : game(
               {.options = {.dataFolder = data.Path()}, .seed = seed, .clock = drive::Driver::DefaultClock()}),
           driver(game, seed),
-          start(game.Clock().Now()) {
-        BoardGameUnitScript::s_onHit = [&outcome](const BoardGameUnitScript& target,
-                                                  const BoardGameUnitScript* attacker, int damage,
-                                                  bool isFatal) {
-            if (target.isObject() || (attacker != nullptr && attacker->isAlly() == target.isAlly())) return;
-            // What went beyond the last health did nothing.
-            const int done = damage + std::min(0, target.GetStatus().Vital);
-            if (target.isAlly()) {
-                if (ClassRecord* record = RecordOf(outcome, target)) record->taken += done;
-                return;
-            }
-            if (attacker == nullptr) return;
-            if (ClassRecord* record = RecordOf(outcome, *attacker)) {
-                record->damage += done;
-                record->kills += isFatal ? 1 : 0;
-            }
-        };
-    }
-    ~Game() { BoardGameUnitScript::s_onHit = nullptr; }
-
-    /// None for an enemy or an obstacle.
-    static ClassRecord* RecordOf(Outcome& outcome, const BoardGameUnitScript& unit) {
-        if (!unit.isAlly() || unit.GetUnitType() == UnitType::None) return nullptr;
-        return &outcome.classes.at(static_cast<std::size_t>(unit.GetUnitType()));
-    }
+          start(game.Clock().Now()),
+          watch(outcome) {}
 
     void Play(const std::string& script) { drive::RunScriptText(driver, script); }
 
@@ -207,6 +154,7 @@ struct Campaign::Game {
     hexfront::Game game;
     drive::Driver driver;
     DateTime start;
+    BoardWatch watch;
 };
 
 Campaign::Campaign(const Settings& settings, std::ostream& log)
@@ -235,7 +183,15 @@ Outcome Campaign::Run() {
 }
 
 void Campaign::PlayTutorial() {
-    m_game->Play(kTutorial);
+    // The tutorial as a new player plays it, by the route that the tests walk: the first two quests, the
+    // first draw and the first unit built.
+    std::ifstream route(kTutorialRoute);
+    std::ostringstream script;
+    script << route.rdbuf();
+    if (!route || script.str().empty())
+        throw std::runtime_error(fmt::format("the tutorial's route {} cannot be read", kTutorialRoute));
+    m_game->Play(script.str());
+    m_game->Play(kHome);
     for (const UnitData* unit : Service().LoadUnits()) m_starters.push_back(unit->unit_id);
     for (int questId = kFirstStoryQuest; questId <= kTutorialQuests; ++questId) {
         m_outcome.quests.push_back({.questId = questId, .battles = 1});
@@ -262,9 +218,11 @@ bool Campaign::ClearQuest(int questId) {
     QuestRecord record{.questId = questId, .firstDay = Day()};
     const int group = GroupOf(questId);
     const bool isStarter = group >= 0 && group < m_settings.starterChapters;
+    const bool isStartersOnly =
+        group >= 0 && group < std::max(m_settings.starterChapters, m_settings.grownStarterChapters);
     // The platoon that first goes out is the one that grows for the quest.
     Routine();
-    const PlatoonData::Members members = ChoosePlatoon(isStarter);
+    const PlatoonData::Members members = ChoosePlatoon(isStartersOnly);
     for (;;) {
         Routine();
         if (!CanSortie(members, 1)) {
@@ -322,8 +280,12 @@ bool Campaign::Fight(int questId, const PlatoonData::Members& members) {
     bool isAuto = false;
     bool wasRestarting = false;
     int lostWaves = 0;
+    m_game->watch.Begin();
     for (float seconds = 0; seconds < kBattlePatienceSeconds; seconds += 0.5F) {
-        m_game->driver.Wait(0.5F);
+        for (int frame = 0; frame < kFramesBetweenChecks; ++frame) {
+            m_game->driver.RunFrames();
+            m_game->watch.Look();
+        }
         if (m_game->Talk()) continue;
         if (drive::PointOfObject("ResultBackButton")) break;
         if (!isAuto && drive::PointOfObject("AutoButton") && Object::Find("PlacementHint")) {
@@ -469,6 +431,8 @@ void Campaign::Summarise(const Outcome& outcome) {
                    record.taken, static_cast<double>(record.damage) / sorties, record.kills / sorties,
                    static_cast<double>(record.taken) / sorties);
     }
+    fmt::print(m_log, "{} health taken from enemies while no shot of the platoon was in flight\n",
+               outcome.untraced);
 }
 
 }  // namespace hexfront::bot

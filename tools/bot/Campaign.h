@@ -25,6 +25,9 @@ struct Settings {
     int patienceDays = 20;
     /// The story chapters, from the first, that only the units of the tutorial fight, without any growth.
     int starterChapters = 1;
+    /// The story chapters, from the first, that only the units of the tutorial fight, growing as they must.
+    /// Those of `starterChapters` among them still go without growth.
+    int grownStarterChapters = 0;
 };
 
 /// What the units of one class did over the run.
@@ -54,6 +57,8 @@ struct Outcome {
     bool isComplete = false;
     std::vector<QuestRecord> quests;
     std::array<ClassRecord, static_cast<std::size_t>(UnitType::Count)> classes{};
+    /// Health taken from enemies while no shot of an ally was in flight: what skills' blasts did.
+    long long untraced = 0;
     int days = 0;
 };
 

@@ -22,13 +22,20 @@ int main(int argc, char** argv) {
         }
         return !settings.quests.empty();
     });
+    // A count of chapters, from the first.
+    const auto chapters = [](int& into) {
+        return [&into](const std::string& value) {
+            const std::optional<int> count = hexfront::ParseInt(value);
+            into = count.value_or(0);
+            return count.has_value() && *count >= 0;
+        };
+    };
     commandLine.AddOption("--starters", "N",
                           "the first N chapters are fought only by the tutorial's units, without growth (1)",
-                          [&](const std::string& value) {
-                              const std::optional<int> count = hexfront::ParseInt(value);
-                              settings.starterChapters = count.value_or(0);
-                              return count.has_value() && *count >= 0;
-                          });
+                          chapters(settings.starterChapters));
+    commandLine.AddOption("--grown-starters", "N",
+                          "the first N chapters are fought only by the tutorial's units, which may grow (0)",
+                          chapters(settings.grownStarterChapters));
     return commandLine.Run(argc, argv, [&] {
         hexfront::bot::Campaign campaign(settings, std::cout);
         return campaign.Run().isComplete ? 0 : 1;

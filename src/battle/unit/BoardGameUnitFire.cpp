@@ -200,13 +200,11 @@ void BoardGameUnitScript::Damage(int atk, Unit attacker, bool isHit) {
     }
 
     const int damage = RollDamage(atk, attacker);
-    const bool wasAlive = !IsDead();
     m_status.ResetAgi();
     m_status.DownDef(atk);
     if (isObject() || !BoardGameManager::GetInstance()->IsInvincibleMode()) {
         m_status.Vital = SaturatingAdd(m_status.Vital, -damage);
     }
-    if (s_onHit) s_onHit(*this, attacker.Get(), damage, wasAlive && IsDead());
     hud->Damage(this, damage);
     _CheckOnDamage(attacker);
     m_damageTime = kHitFlashSeconds;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,12 +114,6 @@ public:
     Unit CheckAttack(Vec2i pos, int atk, Unit attacker, bool isHit) const;
     void CheckAreaAttack(Vec2i pos, int atk, Unit attacker) const { CheckAttack(pos, atk, attacker, false); }
     void Damage(int atk, Unit attacker, bool isHit);
-
-    /// A hit that landed: on whom, from whom (none for a shot without a shooter), for how much, and whether
-    /// it was the last. The game leaves it empty; a tally of who did the work may listen.
-    static inline std::function<void(const BoardGameUnitScript& target, const BoardGameUnitScript* attacker,
-                                     int damage, bool isFatal)>
-        s_onHit;
 
     // ---- Movement (BoardGameUnitMove.cpp)
 
