@@ -15,6 +15,7 @@
 #include "data/LocalDBAccesser.h"
 #include "data/tables/Entity_RougeLikeCard.h"
 #include "data/tables/Entity_Skill.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
@@ -28,6 +29,7 @@
 #include "player/ConnectionManager.h"
 #include "player/QuestDataReceiver.h"
 #include "story/chara/CharaGetWindow.h"
+#include "story/talk/CSVTalkScript.h"
 #include "support/GameTest.h"
 
 namespace hexfront {
@@ -618,6 +620,83 @@ TEST_F(EveryFirstStartWindow, EachWindowOnANewPlayersWayInFitsThreeWindowShapes)
     look("longest name", "tap InputField\ntype " + longest + "\nuntil text " + longest);
     look("tutorial question", "tap EnterButton\nuntil text チュートリアルをスキップしますか？");
     look("home", "tap r\nuntil screen Home\nwait 1\nuntil text " + longest);
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+}
+
+/// The tutorial as a new player plays it, on the route that tests play it by, stopped wherever it waits for
+/// the player: at each line of its talk once it is typed out, and before each tap of the route, such as the
+/// one on the button that its frame points at. On the way, the notices of what a tutorial's fight refuses,
+/// and the one script of the tutorial that the route does not reach.
+class EveryTutorialWindow : public GameTest {
+protected:
+    void Look(const std::string& what) {
+        SCOPED_TRACE(what);
+        ExpectItToFit([this](const std::string& script) { return Drive(script); });
+    }
+
+    void Look(const std::string& what, const std::string& script) {
+        Drive(script);
+        Look(what);
+    }
+
+    /// Each line of the talk that is playing, until it ends or waits for something else than a tap.
+    void LookAtEachLine(const std::string& where) {
+        const Ref<CSVTalkScript> talk = CSVTalkScript::GetInstance();
+        for (int line = 1;; ++line) {
+            m_driver->RunUntil([&] {
+                return (talk->IsWaitingForTap() && talk->IsShowAllText()) ||
+                       (!talk->IsLoading() && (talk->IsEnd() || talk->IsWaitingForTrigger()));
+            });
+            if (!talk->IsWaitingForTap()) return;
+            Look(fmt::format("{}: line {} of the talk", where, line));
+            m_driver->TapAt(Vec2(Screen::Size()) * 0.5F);
+        }
+    }
+
+    /// What the tap of the route is about to reach, once it has come to rest.
+    void LookBeforeTap(const std::string& line) {
+        std::function<std::optional<Vec2>()> find;
+        if (line.starts_with("tap ")) find = [name = line.substr(4)] { return drive::PointOfObject(name); };
+        if (line.starts_with("tap-text "))
+            find = [text = line.substr(9)] { return drive::PointOfText(text); };
+        if (!find) return;
+        m_driver->PointAtRest(find);
+        if (!m_hasTriedRefusals && drive::ScreenName() == "Battle" &&
+            BoardGameManager::GetInstance()->IsTutorialMode()) {
+            m_hasTriedRefusals = true;
+            Look("auto in a tutorial", "tap AutoButton\nuntil text チュートリアルでは出来ません");
+            Look("retreat in a tutorial",
+                 "wait 1.6\ntap OptionButton\ntap ConcedeButton\nuntil text チュートリアルでは出来ません");
+            Drive("tap CancelButton\nwait 0.5");
+            m_driver->PointAtRest(find);
+        }
+        Look(line);
+    }
+
+    bool m_hasTriedRefusals = false;
+};
+
+TEST_F(EveryTutorialWindow, EachStopOfTheTutorialFitsThreeWindowShapes) {
+    std::ifstream route(HEXFRONT_SOURCE_DIR "/tests/routes/tutorial.txt");
+    ASSERT_TRUE(route);
+    Launch();
+    std::string where = "the title";
+    for (std::string each; std::getline(route, each);) {
+        const std::string line(Trim(each));
+        if (line.empty() || line.starts_with('#')) continue;
+        if (line == "talk") {
+            LookAtEachLine(where);
+            continue;
+        }
+        LookBeforeTap(line);
+        Drive(line);
+        where = line;
+    }
+    EXPECT_TRUE(m_hasTriedRefusals) << "the route led through no fight of the tutorial";
+    ASSERT_TRUE(CSVTalkScript::GetInstance()->Check(ScenarioFlag::Tutorial_First_Gacha));
+    Drive("wait 0.5");
+    LookAtEachLine("the way to the first draw");
+    Drive("until screen Gacha");
     for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
 }
 
