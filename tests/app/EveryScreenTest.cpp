@@ -396,6 +396,10 @@ protected:
             look("update", [] {
                 Windows().AddNoticeWindow("更新が必要なリソースファイルがありましたので再起動を行います。");
             });
+            // What a talk says to close a tutorial.
+            look("tutorial end", [] {
+                CSVTalkScript::GetInstance()->Play("the end of a tutorial", "TransitionIn,0\nTutorialEnd");
+            });
         } else if (name == "NameWriteWindow") {
             look("name", [] { Windows().AddWriteNameWindow(nullptr); });
         } else if (name == "RewardListView") {
