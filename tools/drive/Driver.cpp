@@ -40,14 +40,14 @@ void Driver::Send(InputEvent event) {
     RunFrames();
 }
 
-void Driver::Tap(const std::function<std::optional<Vec2>()>& find) {
+Vec2 Driver::PointAtRest(const std::function<std::optional<Vec2>()>& find) {
     constexpr float kAtRest = 3;
     std::optional<Vec2> point;
     RunUntil([&] {
         const std::optional<Vec2> before = std::exchange(point, find());
         return point && before && distance(*point, *before) < kAtRest;
     });
-    TapAt(*point);
+    return *point;
 }
 
 void Driver::TapAt(Vec2 point) {

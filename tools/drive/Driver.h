@@ -35,8 +35,10 @@ public:
     void Wait(float seconds);
     void RunUntil(const std::function<bool()>& isMet);
 
-    /// Waits until `find` gives a point that has come to rest, and taps it.
-    void Tap(const std::function<std::optional<Vec2>()>& find);
+    /// Waits until `find` gives a point that has come to rest, and answers it.
+    Vec2 PointAtRest(const std::function<std::optional<Vec2>()>& find);
+    /// Taps the point once it has come to rest.
+    void Tap(const std::function<std::optional<Vec2>()>& find) { TapAt(PointAtRest(find)); }
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
     void Type(std::string text);
