@@ -6,6 +6,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "support/FitChecks.h"
 #include "support/FlakyServer.h"
 #include "support/GameTest.h"
 #include "support/WayHome.h"
@@ -161,6 +162,19 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyOnAFailingServer,
                          testing::Combine(testing::Values(Save::NewPlayer, Save::MidTutorial, Save::Veteran),
                                           testing::Range(1, 1 + FromEnvironment("HEXFRONT_MONKEY_SEEDS", 1))),
                          RunName);
+
+// On a sound server, somewhat longer.
+class Monkey : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Monkey, BreaksNothingAndLeavesASaveThatLeadsHome) {
+    m_setup.seed = static_cast<std::uint64_t>(GetParam());
+    BootToHome();
+    Drive("monkey 1500");
+    for (const std::string& error : TakeErrors()) EXPECT_TRUE(IsAnErrorThatTheGameLogs(error)) << error;
+    Relogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace hexfront
