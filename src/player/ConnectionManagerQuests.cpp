@@ -5,6 +5,7 @@
 #include "data/LocalDBAccesser.h"
 #include "engine/core/Log.h"
 #include "player/ConnectionManager.h"
+#include "player/Costs.h"
 #include "player/QuestDataReceiver.h"
 #include "player/QuestRewards.h"
 
@@ -95,19 +96,16 @@ std::vector<UnitResultData> ConnectionManager::RewardTeam(const QuestRow& quest,
     const int friendship = SaturatingMultiply(kFriendshipPerRun, count);
 
     std::vector<UnitResultData> lines;
-    int fuel = 0;
-    int ammo = 0;
     for (const UnitData* member : team) {
         UnitData& unit = *FindUnit(member->unit_id);
         lines.push_back(ResultOf(unit, experience, friendship));
         AddUnitExp(unit, experience);
         unit.friendShipPoint =
             std::clamp(SaturatingAdd(unit.friendShipPoint, friendship), 0, FriendShipUtil::GetMaxExp());
-        fuel = SaturatingAdd(fuel, unit.GetUnitParam()->FuelCost);
-        ammo = SaturatingAdd(ammo, unit.GetUnitParam()->BulletCost);
     }
-    ReleaseItemCheckSafe(item::kFuel, SaturatingMultiply(fuel, count));
-    ReleaseItemCheckSafe(item::kAmmo, SaturatingMultiply(ammo, count));
+    const SupplyCost cost = Times(RunCost(team), count);
+    ReleaseItemCheckSafe(item::kFuel, cost.fuel);
+    ReleaseItemCheckSafe(item::kAmmo, cost.ammo);
     return lines;
 }
 

@@ -6,6 +6,8 @@
 #include "data/Bounded.h"
 #include "data/MapPos.h"
 #include "data/SalvageRules.h"
+#include "data/tables/Entity_UnitParam.h"
+#include "player/UnitData.h"
 
 namespace hexfront {
 namespace {
@@ -96,6 +98,20 @@ ItemData SalvageCost(int count, bool isTicket) {
 
 int DiscountedPrice(int price, int discountPercent) {
     return Saturate((100 - std::int64_t{discountPercent}) * price / 100);
+}
+
+SupplyCost RunCost(std::span<const UnitData* const> team) {
+    SupplyCost cost;
+    for (const UnitData* unit : team) {
+        if (unit == nullptr) continue;
+        cost.fuel = SaturatingAdd(cost.fuel, unit->GetUnitParam()->FuelCost);
+        cost.ammo = SaturatingAdd(cost.ammo, unit->GetUnitParam()->BulletCost);
+    }
+    return cost;
+}
+
+SupplyCost Times(SupplyCost cost, int runs) {
+    return {SaturatingMultiply(cost.fuel, runs), SaturatingMultiply(cost.ammo, runs)};
 }
 
 }  // namespace hexfront

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -7,6 +8,8 @@
 
 // What growth and goods cost, and what is given for them.
 namespace hexfront {
+
+struct UnitData;
 
 /// What one of that item gives a unit; 0 for an item of any other kind.
 int ExperienceOf(int itemId);
@@ -26,5 +29,16 @@ ItemData SalvageCost(int count, bool isTicket);
 
 /// Rounded down.
 int DiscountedPrice(int price, int discountPercent);
+
+/// What one run of a quest takes from the supplies.
+struct SupplyCost {
+    int fuel = 0;
+    int ammo = 0;
+};
+
+/// Each member's own fuel and ammunition, summed; an empty slot (null) costs nothing.
+SupplyCost RunCost(std::span<const UnitData* const> team);
+/// That many runs of it.
+SupplyCost Times(SupplyCost cost, int runs);
 
 }  // namespace hexfront

@@ -25,6 +25,7 @@
 #include "framework/screens/SceneLoader.h"
 #include "platform/storage/ScratchFolder.h"
 #include "player/ConnectionManager.h"
+#include "player/Costs.h"
 #include "player/QuestDataReceiver.h"
 #include "story/talk/CSVTalkScript.h"
 
@@ -91,15 +92,10 @@ std::vector<int> Members(const PlatoonData::Members& members) {
 }
 
 /// What the quest clear takes from the platoon for one run.
-std::pair<int, int> CostOf(const PlatoonData::Members& members) {
-    int fuel = 0;
-    int ammo = 0;
-    for (const int id : Members(members)) {
-        const UnitRow* row = Tables().GetUnitParam(id);
-        fuel += row->FuelCost;
-        ammo += row->BulletCost;
-    }
-    return {fuel, ammo};
+SupplyCost CostOf(const PlatoonData::Members& members) {
+    std::vector<const UnitData*> team;
+    for (const int id : Members(members)) team.push_back(Service().LoadUnit(id));
+    return RunCost(team);
 }
 
 std::string QuestName(int questId) {
@@ -353,9 +349,9 @@ PlatoonData::Members Campaign::ChoosePlatoon(bool isStarter) const {
 }
 
 bool Campaign::CanSortie(const PlatoonData::Members& members, int runs) const {
-    const auto [fuel, ammo] = CostOf(members);
-    return Service().LoadItemValue(item::kFuel) >= fuel * runs &&
-           Service().LoadItemValue(item::kAmmo) >= ammo * runs;
+    const SupplyCost cost = Times(CostOf(members), runs);
+    return Service().LoadItemValue(item::kFuel) >= cost.fuel &&
+           Service().LoadItemValue(item::kAmmo) >= cost.ammo;
 }
 
 int Campaign::Day() const {

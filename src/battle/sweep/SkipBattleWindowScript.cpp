@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/WindowManager.h"
 #include "player/ConnectionManager.h"
+#include "player/Costs.h"
 #include "player/QuestDataReceiver.h"
 #include "units/items/ItemValueViewerListScript.h"
 
@@ -29,21 +30,17 @@ QuestDataReceiver::Team SweepTeam() {
 }
 
 /// What so many runs will take: for each, the cost of every member.
-int Price(int UnitRow::*cost, int count) {
-    int sum = 0;
-    for (const UnitData* unit : SweepTeam()) {
-        if (unit != nullptr) sum = SaturatingAdd(sum, unit->GetUnitParam()->*cost);
-    }
-    return SaturatingMultiply(sum, count);
+SupplyCost Price(int count) {
+    return Times(RunCost(SweepTeam()), count);
 }
 
 /// The most runs that the fuel and ammunition on hand pay for, within the window's bounds. The price is the
 /// team's own, so thirty runs are often out of reach; the least is one, whose price shows what is missing.
 int AffordableCount(int least, int most) {
     const Ref<ConnectionManager> service = ConnectionManager::GetInstance();
-    for (const auto& [cost, itemId] :
-         {std::pair{&UnitRow::FuelCost, item::kFuel}, std::pair{&UnitRow::BulletCost, item::kAmmo}}) {
-        const int perRun = Price(cost, 1);
+    const SupplyCost run = Price(1);
+    for (const auto& [perRun, itemId] :
+         {std::pair{run.fuel, item::kFuel}, std::pair{run.ammo, item::kAmmo}}) {
         if (perRun > 0) most = std::min(most, service->LoadItemValue(itemId) / perRun);
     }
     return std::max(most, least);
@@ -90,8 +87,9 @@ void SkipBattleWindowScript::SetCount(int count) {
 
 void SkipBattleWindowScript::Refresh() {
     m_countText->SetNumber(m_count);
-    const bool hasFuel = ShowPrice(*m_fuelCost, item::kFuel, Price(&UnitRow::FuelCost, m_count));
-    const bool hasAmmo = ShowPrice(*m_bulletCost, item::kAmmo, Price(&UnitRow::BulletCost, m_count));
+    const SupplyCost price = Price(m_count);
+    const bool hasFuel = ShowPrice(*m_fuelCost, item::kFuel, price.fuel);
+    const bool hasAmmo = ShowPrice(*m_bulletCost, item::kAmmo, price.ammo);
     m_enterButton->SetInteractable(hasFuel && hasAmmo && SweepTeam() != QuestDataReceiver::Team{});
     ShowPlatoon();
 
@@ -122,9 +120,9 @@ void SkipBattleWindowScript::ShowPlatoon() {
 void SkipBattleWindowScript::Confirm() {
     const QuestRow* quest = LocalDBAccesser::GetInstance()->GetQuestData(QuestDataReceiver::QuestId);
     if (quest == nullptr) return;
-    const std::string question =
-        fmt::format("燃料 {}、弾薬 {}を消費して{}を{}回掃討しますか？", Price(&UnitRow::FuelCost, m_count),
-                    Price(&UnitRow::BulletCost, m_count), quest->QuestName, m_count);
+    const SupplyCost price = Price(m_count);
+    const std::string question = fmt::format("燃料 {}、弾薬 {}を消費して{}を{}回掃討しますか？", price.fuel,
+                                             price.ammo, quest->QuestName, m_count);
     WindowManager::GetInstance()->AddYesNoWindow(
         question, {this, [this, questId = quest->id, count = m_count] { Sweep(questId, count); }});
 }
