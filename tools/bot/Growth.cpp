@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/sweep/SkipBattleWindowScript.h"
 #include "bot/Campaign.h"
 #include "data/FriendShipUtil.h"
 #include "data/ItemUtil.h"
@@ -18,10 +19,6 @@
 namespace hexfront::bot {
 namespace {
 
-/// The sweep window's most runs at once.
-constexpr int kMostSweeps = 30;
-/// Its price of a run, in both fuel and ammunition.
-constexpr int kSweepPrice = 10;
 /// The money that the shops leave for skills and the panel.
 constexpr int kMoneyKept = 30'000;
 
@@ -206,12 +203,11 @@ bool Campaign::Farm(const PlatoonData::Members& members, int level) {
         if (best == nullptr || row.BaseUnitExp > best->BaseUnitExp) best = &row;
     }
     if (best == nullptr) return false;
-    // The sweep takes the first platoon, and asks its own price before the clear takes the platoon's.
+    // The sweep takes the first platoon and the platoon's own price, keeping enough for one battle.
     Service().PlatoonSet({0, members});
     int runs = 0;
-    while (runs < kMostSweeps && runs * best->BaseUnitExp < missing && CanSortie(members, runs + 2) &&
-           Service().LoadItemValue(item::kFuel) >= kSweepPrice * (runs + 1) &&
-           Service().LoadItemValue(item::kAmmo) >= kSweepPrice * (runs + 1)) {
+    while (runs < SkipBattleWindowScript::kMaxCount && runs * best->BaseUnitExp < missing &&
+           CanSortie(members, runs + 2)) {
         ++runs;
     }
     if (runs == 0) return false;

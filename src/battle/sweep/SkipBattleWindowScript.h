@@ -19,6 +19,9 @@ class Text;
 /// Template: `SkipBattleWindow`.
 class SkipBattleWindowScript : public Component {
 public:
+    /// The most runs at once.
+    static constexpr int kMaxCount = 30;
+
     static void Describe(Fields<SkipBattleWindowScript>& fields);
 
     void Show();
@@ -26,7 +29,6 @@ public:
 
 private:
     static constexpr int kMinCount = 1;
-    static constexpr int kMaxCount = 30;
 
     void Awake() override;
 
