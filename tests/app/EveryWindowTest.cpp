@@ -1,5 +1,5 @@
-#include <fstream>
 #include <ranges>
+#include <sstream>
 
 #include "app/Sortie.h"
 #include "battle/board/BoardUnitManager.h"
@@ -245,8 +245,8 @@ protected:
 };
 
 TEST_F(EveryTutorialWindow, EachStopOfTheTutorialFitsThreeWindowShapes) {
-    std::ifstream route(HEXFRONT_SOURCE_DIR "/tests/routes/tutorial.txt");
-    ASSERT_TRUE(route);
+    std::istringstream route(RouteScript("tutorial"));
+    ASSERT_FALSE(route.str().empty());
     Launch();
     std::string where = "the title";
     for (std::string each; std::getline(route, each);) {

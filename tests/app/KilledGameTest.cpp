@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include "data/Ids.h"
-#include "engine/core/Strings.h"
 #include "engine/data/Json.h"
 #include "platform/Process.h"
 #include "platform/storage/Descriptor.h"
@@ -37,11 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? ParseInt(value).value_or(fallback) : fallback;
-}
 
 const std::string kSaveFile = ConnectionManager::SAVE_PATH;
 const std::string kSettingsFile = ConnectionManager::SAVE_PATH_FILE;
@@ -379,8 +373,8 @@ protected:
 };
 
 TEST_F(KilledGame, AlwaysLeavesASaveThatLoads) {
-    const int kills = FromEnvironment("HEXFRONT_KILLS", 20);
-    const int seed = FromEnvironment("HEXFRONT_KILL_SEED", 1);
+    const int kills = NumberFromEnvironment("HEXFRONT_KILLS", 20);
+    const int seed = NumberFromEnvironment("HEXFRONT_KILL_SEED", 1);
     std::mt19937 dice(static_cast<std::mt19937::result_type>(seed));
     Begin();
     // Each run is a day of its own, so that the shop, the missions and the fuel are there again.

@@ -1,11 +1,7 @@
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
-#include "engine/core/Strings.h"
 #include "support/FitChecks.h"
 #include "support/FlakyServer.h"
 #include "support/GameTest.h"
@@ -21,22 +17,6 @@ enum class Save { NewPlayer, MidTutorial, Veteran };
 
 void PrintTo(Save save, std::ostream* out) {
     *out << EnumName(save);
-}
-
-int FromEnvironment(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    const std::optional<int> number = value != nullptr ? ParseInt(value) : std::nullopt;
-    return number.value_or(otherwise);
-}
-
-/// The tutorial's route as far as the line that begins with `end`, or all of it.
-std::string TutorialRoute(std::string_view end = "") {
-    std::ifstream route(HEXFRONT_SOURCE_DIR "/tests/routes/tutorial.txt");
-    std::string script;
-    for (std::string line; std::getline(route, line) && (end.empty() || !line.starts_with(end));) {
-        script += line + "\n";
-    }
-    return script;
 }
 
 /// After the tutorial: the gifts, a draw of ten and two new units.
@@ -87,8 +67,8 @@ protected:
     void MakeSave(Save save) {
         if (save == Save::NewPlayer) return;
         Launch();
-        Drive(save == Save::MidTutorial ? TutorialRoute("# The second fights by itself.")
-                                        : TutorialRoute() + kVeteranRoute);
+        Drive(save == Save::MidTutorial ? RouteScript("tutorial", "# The second fights by itself.")
+                                        : RouteScript("tutorial") + kVeteranRoute);
         Quit();
     }
 
@@ -123,7 +103,7 @@ TEST_P(MonkeyOnAFailingServer, BreaksNothingAndAlwaysFindsItsWayHome) {
     const auto [save, seed] = GetParam();
     MakeSave(save);
     // Requests may also be left to take their time, over many frames, as they do in play.
-    if (FromEnvironment("HEXFRONT_MONKEY_REAL_TIME", 0) != 0) {
+    if (NumberFromEnvironment("HEXFRONT_MONKEY_REAL_TIME", 0) != 0) {
         m_setup.finishesRequests = false;
         m_setup.requestPatience = std::chrono::milliseconds(33);
     }
@@ -139,7 +119,7 @@ TEST_P(MonkeyOnAFailingServer, BreaksNothingAndAlwaysFindsItsWayHome) {
         m_game->Clock().MoveOn(DateTime(now.Year(), now.Month(), now.Day() + 1, 4, 50) - now);
     }
 
-    const int actions = FromEnvironment("HEXFRONT_MONKEY_ACTIONS", 500);
+    const int actions = NumberFromEnvironment("HEXFRONT_MONKEY_ACTIONS", 500);
     Romp(actions);
     FindTheWayHome(*m_driver);
     ExpectOnlyErrorsThatTheGameMeans();
@@ -160,7 +140,8 @@ std::string RunName(const testing::TestParamInfo<std::tuple<Save, int>>& run) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyOnAFailingServer,
                          testing::Combine(testing::Values(Save::NewPlayer, Save::MidTutorial, Save::Veteran),
-                                          testing::Range(1, 1 + FromEnvironment("HEXFRONT_MONKEY_SEEDS", 1))),
+                                          testing::Range(1, 1 + NumberFromEnvironment("HEXFRONT_MONKEY_SEEDS",
+                                                                                      1))),
                          RunName);
 
 // On a sound server, somewhat longer.

@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "support/GameTest.h"
 
 namespace hexfront {
@@ -21,11 +18,10 @@ std::vector<std::string> RouteNames() {
 class Route : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(Route, Plays) {
-    std::ostringstream script;
-    script << std::ifstream(kRoutes / (GetParam() + ".txt")).rdbuf();
-    ASSERT_FALSE(script.str().empty());
+    const std::string script = RouteScript(GetParam());
+    ASSERT_FALSE(script.empty());
     Launch();
-    Drive(script.str());
+    Drive(script);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Route, testing::ValuesIn(RouteNames()),

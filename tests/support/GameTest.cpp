@@ -1,10 +1,28 @@
 #include "support/GameTest.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "drive/Script.h"
+#include "engine/core/Strings.h"
 
 namespace hexfront {
+
+std::string RouteScript(std::string_view name, std::string_view end) {
+    std::ifstream route(fmt::format("{}/tests/routes/{}.txt", HEXFRONT_SOURCE_DIR, name));
+    std::string script;
+    for (std::string line; std::getline(route, line) && (end.empty() || !line.starts_with(end));) {
+        script += line + "\n";
+    }
+    return script;
+}
+
+int NumberFromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    const std::optional<int> number = value != nullptr ? ParseInt(value) : std::nullopt;
+    return number.value_or(otherwise);
+}
 
 GameTest::GameTest() {
     m_setup.options.dataFolder = m_data.Path();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,13 @@ inline constexpr const char* kNewPlayerToHome = R"(tap StartButton
     tap r
     until screen Home
 )";
+
+/// The script `tests/routes/NAME.txt` as far as the line that begins with `end`, or all of it; empty when
+/// there is no such route.
+std::string RouteScript(std::string_view name, std::string_view end = "");
+
+/// A whole number that the environment sets for a longer run, or `otherwise`.
+int NumberFromEnvironment(const char* name, int otherwise);
 
 /// The whole game on the packed content, with a data folder of its own, played through the driver. An error
 /// line that the test has not taken fails it.
