@@ -6,7 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(library cpp-httplib freetype2 libcurl libmd libzip openal sdl2 SDL2_image vorbisfile)
+foreach(library cpp-httplib freetype2 libcurl libmd libpng libzip openal sdl2 SDL2_image vorbisfile)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 
@@ -15,7 +15,7 @@ endforeach()
 option(HEXFRONT_PACKER "Build the content packer and what uses it" ON)
 if(HEXFRONT_PACKER)
     find_package(yaml-cpp REQUIRED)
-    foreach(library libpng librsvg-2.0 libxml-2.0 zlib)
+    foreach(library librsvg-2.0 libxml-2.0 zlib)
         pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
     endforeach()
 elseif(HEXFRONT_TESTS)

@@ -9,13 +9,81 @@
 #
 # The checks run as a user with sudo, not as root, because that is how a newcomer runs them: so the scripts'
 # own `sudo apt-get` is what installs the packages, and nothing may need to write outside the clone.
+#
+# The root takes its packages from the mirror that this machine's apt uses for Debian 12, and its security updates
+# from the machine's mirror of those; DEBIAN_MIRROR names another mirror, as in http://MIRROR/debian.
+#
+#     tools/check_on_clean_debian.sh --sources [APT-FOLDER]
+#
+# prints the package sources that the root would get from APT-FOLDER (/etc/apt when not given), and does nothing else.
 set -euo pipefail
+
+fail() {
+    echo "$0: $1" >&2
+    exit 1
+}
+
+# Stanzas of a .sources file, one source to each address and suite. A line that starts with a space goes on with the
+# field above it, and a stanza that is not enabled counts for nothing.
+deb822_sources='
+function flush(   types, uris, suites, i, j, k, typeCount, uriCount, suiteCount) {
+    typeCount = split(field["types"], types)
+    for (i = 1; i <= typeCount; i++) {
+        if (types[i] != "deb" || field["enabled"] ~ /^[ \t]*[Nn][Oo][ \t]*$/) continue
+        uriCount = split(field["uris"], uris)
+        suiteCount = split(field["suites"], suites)
+        for (j = 1; j <= uriCount; j++) for (k = 1; k <= suiteCount; k++) print uris[j], suites[k]
+    }
+    split("", field)
+    name = ""
+}
+/^#/ { next }
+/^[ \t]*$/ { flush(); next }
+/^[ \t]/ { if (name != "") field[name] = field[name] " " $0; next }
+{ name = tolower(substr($0, 1, index($0, ":") - 1)); field[name] = substr($0, index($0, ":") + 1) }
+END { flush() }'
+
+# apt_sources APT-FOLDER: the sources of packages (not of their code) that apt reads there, as "ADDRESS SUITE" lines in
+# apt's order: sources.list, then the files of sources.list.d by name, where a .list file holds a source to a line, and
+# a .sources file holds stanzas of fields. apt reads no other files there.
+apt_sources() {
+    local file
+    for file in "$1/sources.list" "$1"/sources.list.d/*; do
+        [[ -f $file ]] || continue
+        case $file in
+        *.list) awk '{ sub(/#.*/, ""); gsub(/\[[^]]*\]/, " ") } $1 == "deb" && NF >= 3 { print $2, $3 }' "$file" ;;
+        *.sources) awk "$deb822_sources" "$file" ;;
+        esac
+    done
+}
+
+# root_sources APT-FOLDER: the root's sources.list.
+root_sources() {
+    local mirror=${DEBIAN_MIRROR:-} security= found
+    if [[ -z $mirror ]]; then
+        found=$(apt_sources "$1")
+        mirror=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$found")
+        security=$(awk '$2 == "bookworm-security" { print $1; exit }' <<<"$found")
+        [[ -n $mirror ]] || fail "apt has no source of Debian 12 (bookworm) in $1/sources.list or $1/sources.list.d/: \
+name a mirror in DEBIAN_MIRROR, as in DEBIAN_MIRROR=http://MIRROR/debian"
+    fi
+    mirror=${mirror%/}
+    [[ -n $security ]] || security=${mirror%/debian}/debian-security
+    printf 'deb %s %s main\n' "$mirror" bookworm "$mirror" bookworm-updates "${security%/}" bookworm-security
+}
+
+if [[ ${1:-} == --sources ]]; then
+    root_sources "${2:-/etc/apt}"
+    exit
+fi
+
 root_dir=${1:?usage: $0 FOLDER [COMMIT]}
 repo=$(dirname "$(dirname "$(readlink -f "$0")")")
 # Run as root, git would otherwise refuse a repository that another user owns.
 git() { command git -c safe.directory='*' "$@"; }
 commit=$(git -C "$repo" rev-parse --verify "${2:-HEAD}^{commit}")
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+sources=$(root_sources /etc/apt)
+read -r _ mirror _ <<<"$sources"
 user=newcomer
 
 step() { printf '\033[1m== %s (%s)\033[0m\n' "$1" "$(date +%T)" >&2; }
@@ -50,8 +118,7 @@ main() {
     started=$(date +%s)
     step "Making a minimal Debian 12 root"
     debootstrap --variant=minbase bookworm "$root_dir" "$mirror"
-    printf 'deb %s %s main\n' "$mirror" bookworm "$mirror" bookworm-updates \
-        "${mirror%/debian}/debian-security" bookworm-security >"$root_dir/etc/apt/sources.list"
+    echo "$sources" >"$root_dir/etc/apt/sources.list"
     cp /etc/resolv.conf "$root_dir/etc/resolv.conf"
     # A package's service (the web server's, say) must not start here: it would share this machine's network.
     printf '#!/bin/sh\nexit 101\n' >"$root_dir/usr/sbin/policy-rc.d"
