@@ -91,21 +91,23 @@ bool AssetBundleData::IsCached(const Manifest::Entry& entry) {
     return verdict("match hash", true);
 }
 
-Task AssetBundleData::LoadCor(int length, int index, Manifest::Entry entry, PackageProgress callbackProgress,
-                              DownloadFailed callbackOnFailed) {
+TaskOf<bool> AssetBundleData::LoadCor(int length, int index, Manifest::Entry entry,
+                                      PackageProgress callbackProgress, DownloadFailed callbackOnFailed) {
     const Referent thisTask;
     const Callback<float> report{&thisTask,
                                  [&](float progress) { callbackProgress(index, progress, length); }};
-    while (true) {
-        report(0);
-        if (IsCached(entry)) OpenCached();
-        if (IsReady()) co_return;
+    report(0);
+    if (IsCached(entry)) OpenCached();
+    if (IsReady()) co_return true;
 
-        Log::Info("add size {}", entry.size);
-        assetBundle = co_await DownloadCor(entry, report);
-        if (IsReady()) co_return report(1);
-        co_await AskToRetryCor(callbackOnFailed);
+    Log::Info("add size {}", entry.size);
+    assetBundle = co_await DownloadCor(entry, report);
+    if (IsReady()) {
+        report(1);
+        co_return true;
     }
+    co_await AskToRetryCor(callbackOnFailed);
+    co_return false;
 }
 
 void AssetBundleData::OpenCached() {

@@ -158,6 +158,26 @@ TEST_F(Delivery, AFailedDownloadLeavesTheCacheAsItWasAndCanBeResumed) {
     EXPECT_EQ(m_data.Read("bundlecache/test"), Zip("new"));
 }
 
+TEST_F(Delivery, ARetryFollowsAServerThatWasUpdatedDuringTheDownload) {
+    UseOwnServerFolder();
+    Boot();
+    const std::string cached = m_data.Read("bundlecache/test");
+    Publish(m_serverFolder, "test", Zip("old"));
+    Launch();
+    Drive("until text のダウンロードが必要です");
+
+    // The next package goes up while the game fetches this one, and its manifest straight after it.
+    m_game->LocalServer()->Intercept([this, isUpdated = false](const std::string& path) mutable {
+        if (path.ends_with("/test") && !std::exchange(isUpdated, true))
+            Publish(m_serverFolder, "test", Zip("new"));
+        return Fault::None;
+    });
+    Drive("tap-text はい\nuntil text ダウンロードに失敗しました。再開しますか？");
+    EXPECT_EQ(m_data.Read("bundlecache/test"), cached);
+    Drive("tap-text はい\nuntil screen Title");
+    EXPECT_EQ(m_data.Read("bundlecache/test"), Zip("new"));
+}
+
 TEST_F(Delivery, APackageThatDoesNotOpenIsAFailedAttempt) {
     UseOwnServerFolder();
     Publish(m_serverFolder, "test", "no archive");
