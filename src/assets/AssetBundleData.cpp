@@ -48,7 +48,9 @@ bool HasSize(const fs::path& file, int size) {
 TaskOf<PackagePtr> DownloadCor(Manifest::Entry entry, Callback<float> onProgress) {
     const std::string url = StreamingAssetManager::GetPackageUrl(entry.name);
     const PartialFile file(entry.name);
-    const std::unique_ptr<HttpRequest> request = Host::Get().GetHttp().Download(url, file.Path());
+    // More than the manifest gives could never be the right file, and a body without end would fill the disk.
+    const std::unique_ptr<HttpRequest> request =
+        Host::Get().GetHttp().Download(url, file.Path(), static_cast<std::size_t>(entry.size));
     while (!request->IsDone()) {
         onProgress(request->Progress() * 0.5F);
         co_await NextFrame();
