@@ -48,7 +48,9 @@ bool HasSize(const fs::path& file, int size) {
 TaskOf<PackagePtr> DownloadCor(Manifest::Entry entry, Callback<float> onProgress) {
     const std::string url = StreamingAssetManager::GetPackageUrl(entry.name);
     const PartialFile file(entry.name);
-    const std::unique_ptr<HttpRequest> request = Host::Get().GetHttp().Download(url, file.Path());
+    // More than the manifest gives could never be the right file, and a body without end would fill the disk.
+    const std::unique_ptr<HttpRequest> request =
+        Host::Get().GetHttp().Download(url, file.Path(), static_cast<std::size_t>(entry.size));
     while (!request->IsDone()) {
         onProgress(request->Progress() * 0.5F);
         co_await NextFrame();
@@ -91,21 +93,23 @@ bool AssetBundleData::IsCached(const Manifest::Entry& entry) {
     return verdict("match hash", true);
 }
 
-Task AssetBundleData::LoadCor(int length, int index, Manifest::Entry entry, PackageProgress callbackProgress,
-                              DownloadFailed callbackOnFailed) {
+TaskOf<bool> AssetBundleData::LoadCor(int length, int index, Manifest::Entry entry,
+                                      PackageProgress callbackProgress, DownloadFailed callbackOnFailed) {
     const Referent thisTask;
     const Callback<float> report{&thisTask,
                                  [&](float progress) { callbackProgress(index, progress, length); }};
-    while (true) {
-        report(0);
-        if (IsCached(entry)) OpenCached();
-        if (IsReady()) co_return;
+    report(0);
+    if (IsCached(entry)) OpenCached();
+    if (IsReady()) co_return true;
 
-        Log::Info("add size {}", entry.size);
-        assetBundle = co_await DownloadCor(entry, report);
-        if (IsReady()) co_return report(1);
-        co_await AskToRetryCor(callbackOnFailed);
+    Log::Info("add size {}", entry.size);
+    assetBundle = co_await DownloadCor(entry, report);
+    if (IsReady()) {
+        report(1);
+        co_return true;
     }
+    co_await AskToRetryCor(callbackOnFailed);
+    co_return false;
 }
 
 void AssetBundleData::OpenCached() {

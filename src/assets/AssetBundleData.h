@@ -26,9 +26,11 @@ public:
     /// Whether the cache holds exactly the file that the manifest describes.
     static bool IsCached(const Manifest::Entry& entry);
 
-    /// Opens the package, fetching it first unless it is cached. It tries until it succeeds.
-    Task LoadCor(int length, int index, Manifest::Entry entry, PackageProgress callbackProgress,
-                 DownloadFailed callbackOnFailed);
+    /// Opens the package, fetching it first unless it is cached. After a failed download it asks
+    /// `callbackOnFailed`, and answers false once the player has chosen to go on: the server may have changed
+    /// since its manifest was read, so the caller begins again from a new one.
+    TaskOf<bool> LoadCor(int length, int index, Manifest::Entry entry, PackageProgress callbackProgress,
+                         DownloadFailed callbackOnFailed);
 
     /// Opens whatever the cache holds under this name, unchecked.
     void OpenCached();

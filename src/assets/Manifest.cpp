@@ -24,7 +24,8 @@ std::optional<Manifest::Entry> ParseEntry(std::string_view line) {
 
 std::optional<Manifest> Manifest::Parse(std::string_view text) {
     std::vector<std::string> lines = Split(text, '\n');
-    lines.pop_back();
+    // A last line counts whether or not a line feed ends it.
+    if (Trim(lines.back()).empty()) lines.pop_back();
     const std::optional<int> version = lines.empty() ? std::nullopt : ParseInt(lines.front());
     if (!version) return std::nullopt;
 

@@ -15,8 +15,8 @@ struct Manifest {
         std::string md5;
     };
 
-    /// None when any line does not parse, or names something other than a plain file. Whatever follows the
-    /// last line feed is not read.
+    /// None when any line does not parse, or names something other than a plain file. The last line may end
+    /// without a line feed, and white space after the last line feed is not read.
     static std::optional<Manifest> Parse(std::string_view text);
 
     int version = 0;

@@ -46,16 +46,22 @@ TaskOf<UpdateCheck> StreamingAssetManager::CheckUpdateCor(Callback<float> callba
         co_await NextFrame();
     }
     co_await Until([] { return !IsPause; });
+    Log::Info("totalSize = {}", check.total);
     co_return check;
 }
 
-Task StreamingAssetManager::LoadCor(PackageProgress callbackProgress, DownloadFailed callbackOnFailed,
-                                    Ref<Object> onErrorObj) {
+TaskOf<bool> StreamingAssetManager::LoadCor(PackageProgress callbackProgress, DownloadFailed callbackOnFailed,
+                                            Ref<Object> onErrorObj) {
     const Manifest manifest = co_await FetchManifestCor(nullptr, onErrorObj);
+    // An earlier load may have opened packages of an older manifest; each list must name a package once.
+    m_assetBundles = {};
+    standChacheList.clear();
+    dataListChacheList.clear();
     const int count = static_cast<int>(manifest.entries.size());
     for (int index = 0; index < count; ++index) {
         const Manifest::Entry& entry = manifest.entries[static_cast<std::size_t>(index)];
-        co_await AddBundle(entry.name).LoadCor(count, index, entry, callbackProgress, callbackOnFailed);
+        if (!co_await AddBundle(entry.name).LoadCor(count, index, entry, callbackProgress, callbackOnFailed))
+            co_return false;
     }
     co_await Until([this] { return AreSlotsOpen(); });
 
@@ -67,6 +73,7 @@ Task StreamingAssetManager::LoadCor(PackageProgress callbackProgress, DownloadFa
     m_atlas = co_await LoadAtlasCor("UI.spriteatlas");
     m_charaAnimAtlas = co_await LoadAtlasCor("CharaAnim.spriteatlas");
     co_await Until([this] { return IsReady() && !IsPause; });
+    co_return true;
 }
 
 TaskOf<SpriteAtlasPtr> StreamingAssetManager::LoadAtlasCor(std::string name) {

@@ -74,11 +74,14 @@ public:
         return GetBundleCacheFolder() / name;
     }
 
-    /// Compares the cache with the manifest, a package a frame.
+    /// Compares the cache with a manifest fetched anew, a package a frame.
     TaskOf<UpdateCheck> CheckUpdateCor(Callback<float> callbackProgress, Ref<Object> onErrorObj);
 
     /// Fetches what is out of date and opens every package, one after another, and then the two atlases.
-    Task LoadCor(PackageProgress callbackProgress, DownloadFailed callbackOnFailed, Ref<Object> onErrorObj);
+    /// False when a download failed and the player has answered `callbackOnFailed`: the caller then checks
+    /// again from the start, and the next load opens every package anew.
+    TaskOf<bool> LoadCor(PackageProgress callbackProgress, DownloadFailed callbackOnFailed,
+                         Ref<Object> onErrorObj);
 
     bool IsReady() const { return AreSlotsOpen() && m_atlas && m_charaAnimAtlas; }
     int GetResVersion() const { return m_resValue; }

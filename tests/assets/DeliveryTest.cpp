@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <mutex>
@@ -20,21 +21,30 @@ using Fault = platform::StaticServer::Fault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// While it lives no file can grow beyond a few bytes, as on a disk that has filled up.
+/// While it lives no file can grow beyond `room` bytes, as on a disk that has filled up. It counts the writes
+/// that tried to.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 16) {
+        s_overruns = 0;
         getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit tight{.rlim_cur = 16, .rlim_max = m_before.rlim_max};
+        const rlimit tight{.rlim_cur = room, .rlim_max = m_before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &m_before);
         std::signal(SIGXFSZ, m_handler);
     }
 
+    static int Overruns() { return s_overruns; }
+
 private:
-    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    static void Count(int /*signal*/) { ++s_overruns; }
+
+    static inline std::atomic<int> s_overruns = 0;
+    void (*m_handler)(int) = std::signal(SIGXFSZ, &FullDisk::Count);
     rlimit m_before{};
 };
 
@@ -44,8 +54,10 @@ protected:
 
     /// From now on the server notes the packages that are asked for, and answers for `file` with `fault`.
     void Watch(const std::string& file = "", Fault fault = Fault::None) {
-        // Only a stall that is meant is cut short: on a busy machine a sound server is slow too.
-        m_game->GetHost().GetHttp().SetStallTimeout(std::chrono::seconds(fault == Fault::Stall ? 2 : 60));
+        // Only a stall or a crawl that is meant is cut short: on a busy machine a sound server is slow too.
+        platform::CurlHttp& http = m_game->GetHost().GetHttp();
+        http.SetStallTimeout(std::chrono::seconds(fault == Fault::Stall ? 2 : 60));
+        http.SetCrawlWindow(std::chrono::seconds(fault == Fault::Crawl ? 1 : 60));
         m_game->LocalServer()->Intercept([this, file, fault](const std::string& path) {
             const std::string name = std::filesystem::path(path).filename();
             const std::lock_guard lock(m_mutex);
@@ -111,6 +123,8 @@ TEST_F(Delivery, AManifestThatFailsShowsWhyAndIsFetchedAgain) {
         {[&] { Watch("assets.txt", Fault::ServerError); }, "500"},
         {[&] { Watch("assets.txt", Fault::CutShort); }, network + "(200)"},
         {[&] { Watch("assets.txt", Fault::Stall); }, network + "(0)"},
+        {[&] { Watch("assets.txt", Fault::Crawl); }, network + "(200)"},
+        {[&] { Watch("assets.txt", Fault::Endless); }, "データ取得に失敗しました。"},
         {[&] {
              Watch(), m_serverFolder.Write(kPackageFolder + "assets.txt",
                                            manifest + "../x,1," + pack::Md5("x") + "\n");
@@ -139,8 +153,8 @@ TEST_F(Delivery, AFailedDownloadLeavesTheCacheAsItWasAndCanBeResumed) {
 
     Launch();
     Drive("until text のダウンロードが必要です");
-    for (const Fault fault :
-         {Fault::NotFound, Fault::ServerError, Fault::CutShort, Fault::Corrupt, Fault::Stall, Fault::None}) {
+    for (const Fault fault : {Fault::NotFound, Fault::ServerError, Fault::CutShort, Fault::Corrupt,
+                              Fault::Stall, Fault::Crawl, Fault::None}) {
         Watch("test", fault);
         // In the last round the server is well, and the disk is at fault.
         auto disk = fault == Fault::None ? std::make_unique<FullDisk>() : nullptr;
@@ -155,6 +169,61 @@ TEST_F(Delivery, AFailedDownloadLeavesTheCacheAsItWasAndCanBeResumed) {
     Drive("tap-text いいえ\nwait 5");
     EXPECT_THAT(TakeFetched(), IsEmpty());
     Drive("tap AnyButton\ntap-text はい\nuntil screen Title");
+    EXPECT_EQ(m_data.Read("bundlecache/test"), Zip("new"));
+}
+
+TEST_F(Delivery, NoMoreOfAPackageIsWrittenThanItsManifestLineGives) {
+    UseOwnServerFolder();
+    Boot();
+    const std::vector<std::string> files = m_data.Files();
+    const std::string cached = m_data.Read("bundlecache/test");
+    const std::string next = Zip("new");
+    Publish(m_serverFolder, "test", next);
+    const std::string manifest = m_serverFolder.Read(kPackageFolder + "assets.txt");
+
+    // First the line gives less than the file on the server, then the file is right but zeros follow it.
+    const std::pair<std::size_t, Fault> cases[]{{next.size() / 2, Fault::None},
+                                                {next.size(), Fault::Endless}};
+    Launch();
+    Drive("until text のダウンロードが必要です");
+    for (const auto& [size, fault] : cases) {
+        m_serverFolder.Write(
+            kPackageFolder + "assets.txt",
+            ReplaceAll(manifest, fmt::format("\ntest,{},", next.size()), fmt::format("\ntest,{},", size)));
+        Watch("test", fault);
+        {
+            const FullDisk disk(size);
+            Drive("tap-text はい\nuntil text ダウンロードに失敗しました。再開しますか？");
+            EXPECT_EQ(FullDisk::Overruns(), 0) << size;
+        }
+        EXPECT_THAT(TakeFetched(), ElementsAre("test"));
+        EXPECT_EQ(m_data.Files(), files);
+        EXPECT_EQ(m_data.Read("bundlecache/test"), cached);
+    }
+
+    m_serverFolder.Write(kPackageFolder + "assets.txt", manifest);
+    Watch();
+    Drive("tap-text はい\nuntil screen Title");
+    EXPECT_EQ(m_data.Read("bundlecache/test"), next);
+}
+
+TEST_F(Delivery, ARetryFollowsAServerThatWasUpdatedDuringTheDownload) {
+    UseOwnServerFolder();
+    Boot();
+    const std::string cached = m_data.Read("bundlecache/test");
+    Publish(m_serverFolder, "test", Zip("old"));
+    Launch();
+    Drive("until text のダウンロードが必要です");
+
+    // The next package goes up while the game fetches this one, and its manifest straight after it.
+    m_game->LocalServer()->Intercept([this, isUpdated = false](const std::string& path) mutable {
+        if (path.ends_with("/test") && !std::exchange(isUpdated, true))
+            Publish(m_serverFolder, "test", Zip("new"));
+        return Fault::None;
+    });
+    Drive("tap-text はい\nuntil text ダウンロードに失敗しました。再開しますか？");
+    EXPECT_EQ(m_data.Read("bundlecache/test"), cached);
+    Drive("tap-text はい\nuntil screen Title");
     EXPECT_EQ(m_data.Read("bundlecache/test"), Zip("new"));
 }
 

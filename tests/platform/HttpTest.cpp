@@ -55,16 +55,21 @@ TEST_F(Network, ALargeBodyGoesToAFileWithProgressButNotToMemory) {
     m_folder.Write("root/large", body);
     m_cache.Write("large", "stale");
 
-    const auto request = m_http.Download(m_server.Url() + "large", m_cache / "large");
+    const auto request = m_http.Download(m_server.Url() + "large", m_cache / "large", body.size());
     EXPECT_EQ(request->Progress(), 0);
     while (!request->IsDone()) m_http.Poll();
     EXPECT_EQ(request->Progress(), 1);
     EXPECT_TRUE(m_cache.Read("large") == body);
     EXPECT_EQ(Get("large")->Result(), HttpResult::DataProcessingError);
+    const auto tooLong =
+        Finished(m_http.Download(m_server.Url() + "large", m_cache / "large", body.size() - 1));
+    EXPECT_EQ(tooLong->Result(), HttpResult::DataProcessingError);
+    EXPECT_THAT(m_cache.Files(), testing::IsEmpty());
 
     Inject(Fault::CutShort);
-    EXPECT_NEAR(Finished(m_http.Download(m_server.Url() + "large", m_cache / "large"))->Progress(), 0.5,
-                0.01);
+    EXPECT_NEAR(
+        Finished(m_http.Download(m_server.Url() + "large", m_cache / "large", body.size()))->Progress(), 0.5,
+        0.01);
 }
 
 TEST_F(Network, TellsTheKindsOfErrorApartAndLeavesNoFile) {
@@ -79,12 +84,14 @@ TEST_F(Network, TellsTheKindsOfErrorApartAndLeavesNoFile) {
         {Fault::CutShort, "news", HttpResult::ConnectionError, 200},
         {Fault::None, "no/such/folder", HttpResult::DataProcessingError, 0},
         {Fault::Stall, "news", HttpResult::ConnectionError, 0},
+        {Fault::Endless, "news", HttpResult::DataProcessingError, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));
         Inject(c.fault);
         if (c.fault == Fault::Stall) m_http.SetStallTimeout(100ms);
-        const auto request = Finished(m_http.Download(m_server.Url() + "news.txt", m_cache / c.file));
+        const auto request =
+            Finished(m_http.Download(m_server.Url() + "news.txt", m_cache / c.file, 1 << 20));
         EXPECT_EQ(request->Result(), c.result);
         EXPECT_EQ(request->ResponseCode(), c.code);
         EXPECT_NE(request->Error(), "");
@@ -115,7 +122,7 @@ TEST_F(Network, CancellingLeavesNoFileAndAStalledServerStillStops) {
         isHeld = true;
         return Fault::Stall;
     });
-    auto request = m_http.Download(m_server.Url() + "news.txt", m_cache / "news");
+    auto request = m_http.Download(m_server.Url() + "news.txt", m_cache / "news", 1 << 20);
     while (!isHeld) m_http.Poll();
     request.reset();
     m_http.FinishAll();

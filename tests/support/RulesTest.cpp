@@ -161,13 +161,14 @@ void RulesTest::Edit(const std::function<void(SaveData&)>& change) {
     LogIn(ToJson(record));
 }
 
-std::unique_ptr<HttpRequest> RulesTest::Server::Get(const std::string& url) {
+std::unique_ptr<HttpRequest> RulesTest::Server::Get(const std::string& url, std::size_t /*maxBytes*/) {
     const std::string name = url.substr(url.rfind('/') + 1);
     return std::make_unique<Reply>(name == "date.php" ? Host::Get().Now().ToString() : files.at(name));
 }
 
 std::unique_ptr<HttpRequest> RulesTest::Server::Download(const std::string& /*url*/,
-                                                         const std::filesystem::path& /*file*/) {
+                                                         const std::filesystem::path& /*file*/,
+                                                         std::size_t /*maxBytes*/) {
     Fatal("the rules download no package");
 }
 

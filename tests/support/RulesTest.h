@@ -49,9 +49,10 @@ protected:
     void Edit(const std::function<void(SaveData&)>& change);
 
     struct Server final : Http {
-        std::unique_ptr<HttpRequest> Get(const std::string& url) override;
-        std::unique_ptr<HttpRequest> Download(const std::string& url,
-                                              const std::filesystem::path& file) override;
+        std::unique_ptr<HttpRequest> Get(const std::string& url,
+                                         std::size_t maxBytes = kMaxTextBytes) override;
+        std::unique_ptr<HttpRequest> Download(const std::string& url, const std::filesystem::path& file,
+                                              std::size_t maxBytes) override;
 
         std::map<std::string, std::string> files{{"response.txt", "{}"}};
     };

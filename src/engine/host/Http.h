@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,11 +10,11 @@ namespace hexfront {
 enum class HttpResult {
     InProgress,
     Success,
-    /// The server was not reached, stalled, or broke off.
+    /// The server was not reached, stalled, crawled, or broke off.
     ConnectionError,
     /// The server answered with an error status.
     ProtocolError,
-    /// The answer came but could not be decoded or stored.
+    /// The answer came but could not be decoded or stored, or was longer than the request allowed.
     DataProcessingError,
 };
 
@@ -35,15 +36,23 @@ public:
 };
 
 /// GET requests that never block. They move on between frames.
+///
+/// Each request is given the most bytes its body may have. One that would pass them fails as a
+/// data-processing error as soon as it does, and no byte beyond them is held or written.
 class Http {
 public:
+    /// The server's texts are a few kilobytes; a body beyond this is refused rather than held in memory.
+    static constexpr std::size_t kMaxTextBytes = std::size_t{8} << 20;
+
     virtual ~Http() = default;
 
-    virtual std::unique_ptr<HttpRequest> Get(const std::string& url) = 0;
+    /// Holds the body in memory.
+    virtual std::unique_ptr<HttpRequest> Get(const std::string& url,
+                                             std::size_t maxBytes = kMaxTextBytes) = 0;
 
     /// Writes the body straight to `file`. A request that fails or is cancelled leaves no file.
-    virtual std::unique_ptr<HttpRequest> Download(const std::string& url,
-                                                  const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<HttpRequest> Download(const std::string& url, const std::filesystem::path& file,
+                                                  std::size_t maxBytes) = 0;
 };
 
 }  // namespace hexfront

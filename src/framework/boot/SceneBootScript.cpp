@@ -111,15 +111,23 @@ Task SceneBootScript::FollowLoadCor(SceneLoadPtr load) {
 
 Task SceneBootScript::FetchPackagesCor() {
     const Ref<StreamingAssetManager> assets = StreamingAssetManager::GetInstance();
-    m_text->SetText("更新ファイルチェック中...");
-    m_progressImage->SetFillAmount(0);
-    const UpdateCheck check =
-        co_await assets->CheckUpdateCor({this, &SceneBootScript::TurnSpinner}, m_checkWindowObj);
-    Log::Info("totalSize = {}", check.total);
-
-    if (check.total > 0) co_await AskToDownloadCor(check.total);
-    co_await assets->LoadCor({this, &SceneBootScript::ShowPackageProgress},
-                             {this, &SceneBootScript::AskToResume}, m_checkWindowObj);
+    // After a failed download the check begins again, as the title's does: the server may have been updated
+    // in the meantime, and then only its new manifest tells what it serves. The player, who has just chosen
+    // to go on, is asked again only when the new check needs more than was agreed to.
+    int agreedSize = 0;
+    while (true) {
+        m_text->SetText("更新ファイルチェック中...");
+        m_progressImage->SetFillAmount(0);
+        const UpdateCheck check =
+            co_await assets->CheckUpdateCor({this, &SceneBootScript::TurnSpinner}, m_checkWindowObj);
+        if (check.total > agreedSize) {
+            co_await AskToDownloadCor(check.total);
+            agreedSize = check.total;
+        }
+        if (co_await assets->LoadCor({this, &SceneBootScript::ShowPackageProgress},
+                                     {this, &SceneBootScript::AskToResume}, m_checkWindowObj))
+            break;
+    }
     m_text->SetText("リソース読み込み中...");
     co_await Until([assets] { return assets->IsReady(); });
 }

@@ -90,7 +90,6 @@ Task SceneLogin::LoginCor() {
 
 TaskOf<bool> SceneLogin::CheckPackagesCor() {
     const UpdateCheck check = co_await StreamingAssetManager::GetInstance()->CheckUpdateCor(nullptr, nullptr);
-    Log::Info("totalSize = {}", check.total);
     if (check.total == 0) co_return true;
     WindowManager::GetInstance()->AddNoticeWindow(
         "更新が必要なリソースファイルがありましたので再起動を行います。", &GameConstance::Reboot);

@@ -9,12 +9,14 @@ using namespace std::chrono_literals;
 
 CurlHttp::CurlHttp() : m_session(std::make_shared<CurlSession>()) {}
 
-std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url) {
-    return Download(url, {});
+std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url, std::size_t maxBytes) {
+    return Download(url, {}, maxBytes);
 }
 
-std::unique_ptr<HttpRequest> CurlHttp::Download(const std::string& url, const std::filesystem::path& file) {
-    return std::make_unique<CurlRequest>(m_session, url, file);
+std::unique_ptr<HttpRequest> CurlHttp::Download(const std::string& url, const std::filesystem::path& file,
+                                                std::size_t maxBytes) {
+    return std::make_unique<CurlRequest>(m_session, url, file,
+                                         CurlRequest::Limits{maxBytes, kLowestBytesPerSecond, m_crawlWindow});
 }
 
 void CurlHttp::Poll(std::chrono::milliseconds patience) {

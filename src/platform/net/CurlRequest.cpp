@@ -1,12 +1,14 @@
 #include "platform/net/CurlRequest.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
 #include "engine/core/Geometry.h"
-#include "platform/net/CurlHttp.h"
 #include "platform/net/Url.h"
 
 namespace hexfront::platform {
@@ -16,12 +18,16 @@ constexpr long kMaxRedirects = 8;
 constexpr long kBufferBytes = 256L << 10;
 constexpr int kFirstUnsuccessfulStatus = 300;
 constexpr const char* kNotStored = "The answer could not be stored";
+constexpr const char* kTooLong = "The answer is longer than expected";
 
 }  // namespace
 
 CurlRequest::CurlRequest(std::shared_ptr<CurlSession> session, const std::string& url,
-                         std::filesystem::path file)
-    : m_session(std::move(session)), m_easy(curl_easy_init(), curl_easy_cleanup), m_path(std::move(file)) {
+                         std::filesystem::path file, const Limits& limits)
+    : m_session(std::move(session)),
+      m_easy(curl_easy_init(), curl_easy_cleanup),
+      m_path(std::move(file)),
+      m_maxBytes(limits.maxBytes) {
     if (!m_path.empty()) {
         // A new file, not the old one emptied: an archive may still be reading that.
         unlink(m_path.c_str());
@@ -32,7 +38,7 @@ CurlRequest::CurlRequest(std::shared_ptr<CurlSession> session, const std::string
     } else if (!IsWebUrl(url)) {
         Fail(HttpResult::ConnectionError, "Not an http or https address");
     } else {
-        Configure(url);
+        Configure(url, limits);
         m_session->Add(*this);
     }
 }
@@ -41,7 +47,7 @@ CurlRequest::~CurlRequest() {
     if (m_result == HttpResult::InProgress) Fail(HttpResult::ConnectionError, "Cancelled");
 }
 
-void CurlRequest::Configure(const std::string& url) {
+void CurlRequest::Configure(const std::string& url, const Limits& limits) {
     CURL* easy = Handle();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -53,6 +59,15 @@ void CurlRequest::Configure(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // A length told beforehand that is too long is refused before the body; one that is not told is caught as
+    // the bytes come.
+    const auto longest = static_cast<curl_off_t>(
+        std::min<std::uintmax_t>(limits.maxBytes, std::numeric_limits<curl_off_t>::max()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, longest);
+    // The stall timer starts again at every byte, so a body that trickles in is caught by its speed.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowestBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                     std::max<long>(1, static_cast<long>(limits.window.count())));
     // Cancelling must not hold up the frame until a slow name look-up has come back.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     if (IsLoopbackUrl(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -78,9 +93,12 @@ std::size_t CurlRequest::OnBody(char* bytes, std::size_t size, std::size_t count
 
 bool CurlRequest::Store(std::string_view bytes) {
     m_quietSince.reset();
+    if (bytes.size() > m_maxBytes - m_receivedBytes) {
+        m_isTooLong = true;
+        return false;
+    }
     m_receivedBytes += bytes.size();
     if (m_file) return m_file->Write(bytes);
-    if (m_receivedBytes > CurlHttp::kMaxTextBytes) return false;
     m_text += bytes;
     return true;
 }
@@ -90,6 +108,8 @@ void CurlRequest::OnEnded(int curlCode) {
     if (ResponseCode() >= kFirstUnsuccessfulStatus &&
         (code == CURLE_OK || code == CURLE_HTTP_RETURNED_ERROR)) {
         Fail(HttpResult::ProtocolError, fmt::format("HTTP {}", ResponseCode()));
+    } else if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && m_isTooLong)) {
+        Fail(HttpResult::DataProcessingError, kTooLong);
     } else if (code == CURLE_BAD_CONTENT_ENCODING) {
         Fail(HttpResult::DataProcessingError, curl_easy_strerror(code));
     } else if (code != CURLE_OK && code != CURLE_WRITE_ERROR) {

@@ -13,8 +13,17 @@ namespace hexfront::platform {
 
 class CurlRequest final : public HttpRequest {
 public:
+    struct Limits {
+        /// The longest body taken.
+        std::size_t maxBytes;
+        /// A request that keeps below this speed for a whole window fails.
+        long lowestBytesPerSecond;
+        std::chrono::seconds window;
+    };
+
     /// Without a `file` the body goes to memory.
-    CurlRequest(std::shared_ptr<CurlSession> session, const std::string& url, std::filesystem::path file);
+    CurlRequest(std::shared_ptr<CurlSession> session, const std::string& url, std::filesystem::path file,
+                const Limits& limits);
     ~CurlRequest() override;
 
     HttpResult Result() const override { return m_result; }
@@ -30,7 +39,7 @@ public:
 private:
     static std::size_t OnBody(char* bytes, std::size_t size, std::size_t count, void* request);
 
-    void Configure(const std::string& url);
+    void Configure(const std::string& url, const Limits& limits);
     bool Store(std::string_view bytes);
     void Fail(HttpResult result, std::string error);
 
@@ -39,7 +48,9 @@ private:
     std::filesystem::path m_path;
     std::optional<Descriptor> m_file;
     std::string m_text;
+    std::size_t m_maxBytes;
     std::size_t m_receivedBytes = 0;
+    bool m_isTooLong = false;
     /// None from the arrival of bytes until the next look at the clock.
     std::optional<std::chrono::steady_clock::time_point> m_quietSince;
     HttpResult m_result = HttpResult::InProgress;

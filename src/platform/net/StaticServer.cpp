@@ -21,6 +21,7 @@ constexpr int kMethodNotAllowed = 405;
 constexpr int kServerError = 500;
 constexpr std::chrono::seconds kSlowness(1);
 constexpr std::chrono::seconds kLongestStall(10);
+constexpr std::chrono::milliseconds kBetweenCrawlingBytes(100);
 
 /// The file that a request's decoded path names. Links are followed first, so that it is judged by where it
 /// really lies.
@@ -116,18 +117,45 @@ void StaticServer::Intercept(Interceptor interceptor) {
     m_changed.notify_all();
 }
 
-StaticServer::Fault StaticServer::AwaitVerdict(const std::string& path) {
+StaticServer::Verdict StaticServer::AwaitVerdict(const std::string& path) {
     std::unique_lock lock(m_mutex);
-    const Fault fault = m_interceptor ? m_interceptor(path) : Fault::None;
-    if (fault == Fault::Stall) {
+    const Verdict verdict{m_interceptor ? m_interceptor(path) : Fault::None, m_interceptorNumber};
+    if (verdict.fault == Fault::Stall) {
         // A stall that never ended would keep its thread, and enough of them would leave none to answer.
-        m_changed.wait_for(lock, kLongestStall, [this, number = m_interceptorNumber] {
-            return m_isStopping || m_interceptorNumber != number;
-        });
-    } else if (fault == Fault::Slow) {
+        lock.unlock();
+        HoldsTo(verdict, kLongestStall);
+    } else if (verdict.fault == Fault::Slow) {
         m_changed.wait_for(lock, kSlowness, [this] { return m_isStopping; });
     }
-    return fault;
+    return verdict;
+}
+
+bool StaticServer::HoldsTo(const Verdict& verdict, std::chrono::milliseconds pause) {
+    std::unique_lock lock(m_mutex);
+    return !m_changed.wait_for(lock, pause, [this, &verdict] {
+        return m_isStopping || m_interceptorNumber != verdict.interceptorNumber;
+    });
+}
+
+void StaticServer::SendCrawling(std::string body, const char* type, const Verdict& verdict,
+                                httplib::Response& response) {
+    const std::size_t length = body.size();
+    response.set_content_provider(
+        length, type,
+        [this, verdict, body = std::move(body)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            return HoldsTo(verdict, kBetweenCrawlingBytes) && sink.write(&body[offset], 1);
+        });
+}
+
+void StaticServer::SendEndless(std::string body, const char* type, const Verdict& verdict,
+                               httplib::Response& response) {
+    constexpr std::size_t kChunkBytes = 64 << 10;
+    response.set_chunked_content_provider(
+        type, [this, verdict, body = std::move(body), zeros = std::string(kChunkBytes, '\0')](
+                  std::size_t offset, httplib::DataSink& sink) {
+            const std::string& chunk = offset == 0 && !body.empty() ? body : zeros;
+            return HoldsTo(verdict) && sink.write(chunk.data(), chunk.size());
+        });
 }
 
 void StaticServer::Answer(const httplib::Request& request, httplib::Response& response) {
@@ -135,7 +163,8 @@ void StaticServer::Answer(const httplib::Request& request, httplib::Response& re
         response.status = kMethodNotAllowed;
         return;
     }
-    const Fault fault = AwaitVerdict(request.path);
+    const Verdict verdict = AwaitVerdict(request.path);
+    const Fault fault = verdict.fault;
     const bool isDate = request.path == "/date.php";
     std::optional<std::string> body = isDate ? m_clock.Now().ToString() : ReadInside(m_root, request.path);
     const char* type = isDate || request.path.ends_with(".txt") ? kText : kBytes;
@@ -146,6 +175,10 @@ void StaticServer::Answer(const httplib::Request& request, httplib::Response& re
         response.status = kNotFound;
     } else if (fault == Fault::CutShort && !body->empty()) {
         SendHalf(std::move(*body), type, response);
+    } else if (fault == Fault::Crawl && !body->empty()) {
+        SendCrawling(std::move(*body), type, verdict, response);
+    } else if (fault == Fault::Endless) {
+        SendEndless(std::move(*body), type, verdict, response);
     } else {
         if (fault == Fault::Corrupt && !body->empty()) (*body)[body->size() / 2] ^= '\x40';
         response.set_content(*body, type);

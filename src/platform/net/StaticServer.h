@@ -35,6 +35,12 @@ public:
         CutShort,
         /// One byte of the body is wrong.
         Corrupt,
+        /// The body a byte at a time, ten bytes a second, until the interceptor is replaced or the server
+        /// stops.
+        Crawl,
+        /// The body, then zeros without end, with no length told beforehand, until the client goes away, the
+        /// interceptor is replaced or the server stops.
+        Endless,
     };
 
     /// Is shown the path of every request, such as "/date.php", on a server thread and one at a time.
@@ -56,8 +62,19 @@ public:
     void Intercept(Interceptor interceptor);
 
 private:
+    /// The fault for one request, and the interceptor that chose it.
+    struct Verdict {
+        Fault fault;
+        int interceptorNumber;
+    };
+
     void Answer(const httplib::Request& request, httplib::Response& response);
-    Fault AwaitVerdict(const std::string& path);
+    Verdict AwaitVerdict(const std::string& path);
+    /// Waits up to `pause`. False once the server stops or another interceptor has come since the verdict.
+    bool HoldsTo(const Verdict& verdict, std::chrono::milliseconds pause = {});
+    void SendCrawling(std::string body, const char* type, const Verdict& verdict,
+                      httplib::Response& response);
+    void SendEndless(std::string body, const char* type, const Verdict& verdict, httplib::Response& response);
     void SetStopping(bool isStopping);
 
     const std::filesystem::path m_root;
