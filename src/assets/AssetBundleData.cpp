@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "assets/ReadablePackage.h"
 #include "assets/StreamingAssetManager.h"
 #include "engine/host/Host.h"
 #include "framework/debug/DebugLog.h"
@@ -64,7 +65,7 @@ TaskOf<PackagePtr> DownloadCor(Manifest::Entry entry, Callback<float> onProgress
     onProgress(0.5F);
     const bool isIntact =
         HasSize(file.Path(), entry.size) && Host::Get().FileMd5(file.Path()) == ToLower(entry.md5);
-    PackagePtr package = isIntact ? Package::Open(file.Path()) : nullptr;
+    PackagePtr package = isIntact ? OpenReadablePackage(file.Path()) : nullptr;
     if (package && file.MoveTo(StreamingAssetManager::GetBundleCachePath(entry.name))) co_return package;
     DebugLog::Print("damaged " + url);
     co_return nullptr;
@@ -113,7 +114,8 @@ TaskOf<bool> AssetBundleData::LoadCor(int length, int index, Manifest::Entry ent
 }
 
 void AssetBundleData::OpenCached() {
-    if (IsPlainFileName(Name)) assetBundle = Package::Open(StreamingAssetManager::GetBundleCachePath(Name));
+    if (IsPlainFileName(Name))
+        assetBundle = OpenReadablePackage(StreamingAssetManager::GetBundleCachePath(Name));
 }
 
 }  // namespace hexfront

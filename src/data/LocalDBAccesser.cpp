@@ -68,6 +68,14 @@ void LocalDBAccesser::Awake() {
     KeepAsOnly(*this, s_instance);
 }
 
+bool LocalDBAccesser::ReadTable(Package& package, std::string_view name) {
+    bool isRead = true;
+    ForEachTable([&]<class Row>(const char* table, TablePtr<Row> LocalDBAccesser::* /*member*/) {
+        if (name == table) isRead = package.Load<Table<Row>>(name) != nullptr;
+    });
+    return isRead;
+}
+
 void LocalDBAccesser::Init() {
     ForEachTable([this]<class Row>(const char* name, TablePtr<Row> LocalDBAccesser::*member) {
         StreamingAssetManager::GetInstance()->LoadData<Table<Row>>(

@@ -41,6 +41,10 @@ public:
 
     static Ref<LocalDBAccesser> GetInstance() { return s_instance; }
 
+    /// Whether the package's table `name` reads as the rows that are held under that name here; the package
+    /// keeps what it read. A table of any other name is not ours to read, and passes.
+    static bool ReadTable(Package& package, std::string_view name);
+
     /// Asks for the downloaded tables, which arrive over the next frames.
     void Init();
     /// Whether every one of them has arrived.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "assets/StreamingAssetManager.h"
 #include "data/DataComponents.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldSystem.h"
 #include "framework/FrameworkComponents.h"
+#include "platform/storage/ScratchFolder.h"
+#include "platform/storage/ZipArchive.h"
 #include "player/PlayerComponents.h"
 
 namespace hexfront::fuzz {
@@ -25,6 +28,14 @@ std::string Rows(int count, std::string_view common) {
 }
 
 }  // namespace
+
+std::filesystem::path WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    static const platform::ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / name;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return file;
+}
 
 void Require(bool isKept, std::string_view promise) {
     if (isKept) return;
@@ -46,6 +57,7 @@ FuzzEngine::FuzzEngine() {
     RegisterDataComponents();
     RegisterPlayerComponents();
     Log::SetEnabled(false);
+    m_host.openArchive = &platform::ZipArchive::Open;
 
     // Every unit has a look, unit 1 two; the items and looks reach as far as those of the real gift list,
     // and there is a mission of each period.

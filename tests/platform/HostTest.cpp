@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "support/TempFolder.h"
+#include "support/ZipFaults.h"
 
 namespace hexfront::platform {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(Desktop, AnArchiveOutlivesItsFileAndRefusesDamage) {
     EXPECT_FALSE(m_host.OpenArchive(m_folder.Write("half", bytes.substr(0, bytes.size() / 2))));
     bytes[bytes.find("first")] = 'F';
     EXPECT_EQ(m_host.OpenArchive(m_folder.Write("damaged", bytes))->Read("art/one.png"), std::nullopt);
+}
+
+TEST_F(Desktop, AnArchiveReadsNoLinkAndNoEntryFarBeyondAnyAsset) {
+    const std::string table = R"({"sheets": [{"list": []}]})";
+    const auto read = [this](const std::string& zip, const std::string& entry) {
+        return m_host.OpenArchive(m_folder.Write("package", zip))->Read(entry);
+    };
+    m_folder.WriteZip("zip", {{"scene.table", table}});
+    EXPECT_EQ(read(m_folder.Read("zip"), "scene.table"), table);
+    EXPECT_FALSE(read(zipfault::MarkAsLinks(m_folder.Read("zip")), "scene.table"));
+
+    // Zeros shrink to almost nothing, so a small package can hold an entry of any size.
+    m_folder.WriteZip("zip", {{"zeros.table", std::string(std::size_t{32} << 20, '\0')}});
+    EXPECT_FALSE(read(m_folder.Read("zip"), "zeros.table"));
 }
 
 TEST_F(Desktop, HashesFiles) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/host/Host.h"
 #include "support/MemoryArchive.h"
 
@@ -16,8 +18,8 @@ public:
     Http& GetHttp() override { return *Plugged(http); }
     AudioDevice* GetAudioDevice() override { return audioDevice; }
     std::shared_ptr<const Archive> BuiltInArchive() override { return builtIn; }
-    std::shared_ptr<const Archive> OpenArchive(const std::filesystem::path& /*file*/) override {
-        return nullptr;
+    std::shared_ptr<const Archive> OpenArchive(const std::filesystem::path& file) override {
+        return openArchive ? openArchive(file) : nullptr;
     }
     std::optional<std::string> FileMd5(const std::filesystem::path& /*file*/) override {
         return std::nullopt;
@@ -37,6 +39,8 @@ public:
     Http* http = nullptr;
     AudioDevice* audioDevice = nullptr;
     std::shared_ptr<MemoryArchive> builtIn = std::make_shared<MemoryArchive>();
+    /// Opens no file unless a test says how.
+    std::function<std::shared_ptr<const Archive>(const std::filesystem::path&)> openArchive;
     std::vector<std::string> openedUrls;
     std::optional<Rect> caret;
     MemoryUse memoryUse;

@@ -20,15 +20,22 @@ void Publish(const TempFolder& server, const std::string& package, const std::st
     server.Write(kPackageFolder + "assets.txt", text);
 }
 
-void PublishTemplates(const TempFolder& server, const std::map<std::string, std::string>& templates) {
-    const auto packed = platform::ZipArchive::Open(server / (kPackageFolder + "prefabs"));
-    std::map<std::string, std::string> entries;
-    for (const std::string& entry : packed->Entries()) entries[entry] = packed->Read(entry).value();
-    for (const auto& [name, yaml] : templates) entries[name + ".template"] = WriteJson(Yaml(yaml));
+void PublishEntries(const TempFolder& server, const std::string& package,
+                    const std::map<std::string, std::string>& entries) {
+    const auto packed = platform::ZipArchive::Open(server / (kPackageFolder + package));
+    std::map<std::string, std::string> changed = entries;
+    for (const std::string& entry : packed->Entries())
+        changed.try_emplace(entry, packed->Read(entry).value());
 
     const TempFolder folder;
-    folder.WriteZip("prefabs", entries);
-    Publish(server, "prefabs", folder.Read("prefabs"));
+    folder.WriteZip(package, changed);
+    Publish(server, package, folder.Read(package));
+}
+
+void PublishTemplates(const TempFolder& server, const std::map<std::string, std::string>& templates) {
+    std::map<std::string, std::string> entries;
+    for (const auto& [name, yaml] : templates) entries[name + ".template"] = WriteJson(Yaml(yaml));
+    PublishEntries(server, "prefabs", entries);
 }
 
 }  // namespace hexfront

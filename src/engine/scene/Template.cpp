@@ -82,8 +82,10 @@ private:
 }  // namespace
 
 TemplatePtr Template::Load(Package& package, std::string_view name) {
+    // The root is an object like any other: anything but a map of its fields would build an empty object.
     std::optional<Value> root = package.ReadJson(std::string(name) + ".template");
-    return root ? std::make_shared<Template>(std::string(name), std::move(*root)) : nullptr;
+    if (!root || root->As<Value::Map>() == nullptr) return nullptr;
+    return std::make_shared<Template>(std::string(name), std::move(*root));
 }
 
 Ref<Object> Template::Instantiate(Ref<Object> parent) const {

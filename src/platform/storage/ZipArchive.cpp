@@ -1,12 +1,22 @@
 #include "platform/storage/ZipArchive.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace hexfront::platform {
 namespace {
 
-/// Far beyond any of our assets, so a larger size is a damaged one and gets no memory.
-constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{256} << 20;
+/// The largest of our assets, a font, is under 5 MB. An entry that claims more than three times that is a
+/// damaged one, and gets no memory.
+constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{16} << 20;
+
+/// The bytes of a link are the path it points to, not the asset that its name promises.
+bool IsLink(zip* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    return zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 &&
+           system == ZIP_OPSYS_UNIX && ((attributes >> 16U) & S_IFMT) == S_IFLNK;
+}
 
 }  // namespace
 
@@ -24,7 +34,8 @@ ZipArchive::ZipArchive(zip* opened) : m_zip(opened, zip_discard) {
 
 std::optional<std::string> ZipArchive::Read(const std::string& entry) const {
     zip_stat_t facts{};
-    if (zip_stat(m_zip.get(), entry.c_str(), 0, &facts) != 0 || facts.size > kMaxEntryBytes)
+    if (zip_stat(m_zip.get(), entry.c_str(), 0, &facts) != 0 || facts.size > kMaxEntryBytes ||
+        IsLink(m_zip.get(), facts.index))
         return std::nullopt;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), facts.index, 0),
                                                                  zip_fclose);
