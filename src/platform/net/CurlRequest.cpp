@@ -18,7 +18,7 @@ constexpr long kMaxRedirects = 8;
 constexpr long kBufferBytes = 256L << 10;
 constexpr int kFirstUnsuccessfulStatus = 300;
 constexpr const char* kNotStored = "The answer could not be stored";
-constexpr const char* kTooLong = "The answer is longer than expected";
+constexpr const char* kTooLong = "受信したデータが大きすぎます";
 
 }  // namespace
 
