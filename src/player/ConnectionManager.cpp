@@ -91,7 +91,8 @@ void ConnectionManager::Save() {
 Task ConnectionManager::SaveCor() {
     const bool mustStop = co_await CheckVersionCor();
     if (mustStop || !m_isLoggedIn) co_return;
-    m_saveData.WriteMirrors();
+    // A date that the next login could not read would cost the player every date of the record.
+    if (!m_saveData.WriteMirrors()) co_return Log::Error("a date of the save is out of range");
     SaveGameData(ToJson(m_saveData));
 }
 

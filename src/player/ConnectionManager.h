@@ -65,6 +65,9 @@ public:
 
     /// The server's time, and the device's.
     static TaskOf<DateTime> GetTimeTaskCor();
+    /// The time in the text of "date.php"; none when it is no date, or one whose resets the save could not
+    /// store.
+    static std::optional<DateTime> ReadServerTime(std::string_view text);
     static DateTime GetLocalTime();
 
     /// Fetches the time, and runs the regeneration and the resets that are due. Stores.

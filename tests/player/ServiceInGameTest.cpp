@@ -154,5 +154,27 @@ TEST_F(ServiceInGame, AnUnreadableServerTimeIsToldAndAskedAgain) {
     EXPECT_EQ(Service().LoadBeginDate().Date(), m_game->Clock().Now().Date());
 }
 
+TEST_F(ServiceInGame, AServerTimeWhoseResetsNoSaveCouldHoldIsToldAndAskedAgain) {
+    LogIn();
+    StoreAs("隊長");
+    const DateTime created = Service().LoadBeginDate();
+    const DateTime::Duration toTheLastSecond = DateTime(9999, 12, 31, 23, 59, 59) - m_game->Clock().Now();
+    m_game->Clock().MoveOn(toTheLastSecond);
+
+    std::optional<TimeUpdate> update;
+    CoroutineManager::i->Run(KeepResultCor(Service().UpdateTimeCor(), &update));
+    Dismiss("サーバーの時刻");
+    Drive("until text サーバーの時刻");
+    EXPECT_FALSE(update);
+    m_game->Clock().MoveOn(-toTheLastSecond);
+    Dismiss("サーバーの時刻");
+    ASSERT_TRUE(update);
+    EXPECT_LT(update->serverTime.Year(), 9999);
+
+    EXPECT_EQ(LogIn(), LoginResult::Existing);
+    EXPECT_EQ(Service().LoadBeginDate(), created);
+    EXPECT_THAT(m_data.Read("playerdata"), testing::Not(HasSubstr("10000/")));
+}
+
 }  // namespace
 }  // namespace hexfront
