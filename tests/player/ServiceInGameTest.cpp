@@ -89,6 +89,27 @@ TEST_F(ServiceInGame, AResourceUpdateRestartsAndStillStores) {
     EXPECT_EQ(Service().GetPlayerName(), "残る");
 }
 
+TEST_F(ServiceInGame, ResourcesThatARestartLeftBehindAreToldOnceAtATimeAndTheStoreStillWrites) {
+    constexpr const char* kBehind = "必要なバージョンに更新できませんでした";
+    LogIn();
+    m_serverFolder.Write("response.txt", R"({"androidResVersion": 2})");
+    StoreAs("一度目");
+    Dismiss("更新が必要なリソースファイル");
+    Drive("accept");
+
+    LogIn();
+    const Ref<ConnectionManager> service = ConnectionManager::GetInstance();
+    Service().ChangePlayerName("二度目");
+    Service().Save();
+    Service().Save();
+    Dismiss(kBehind);
+    EXPECT_FALSE(drive::IsTextVisible(kBehind));
+    Drive("until screen Title");
+    EXPECT_TRUE(service);
+    EXPECT_THAT(m_data.Read("playerdata"), HasSubstr("二度目"));
+    EXPECT_TRUE(Await(Service().CheckResponse(), kBehind));
+}
+
 TEST_F(ServiceInGame, ANewDayOnALaterHomeVisitRestartsWithTheResetStored) {
     LogIn();
     const Ref<ConnectionManager> oldService = ConnectionManager::GetInstance();
