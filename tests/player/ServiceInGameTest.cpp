@@ -2,6 +2,7 @@
 
 #include "framework/CoroutineManager.h"
 #include "framework/screens/SceneLoader.h"
+#include "platform/storage/FileSaveStore.h"
 #include "support/GameTest.h"
 #include "support/RulesTest.h"
 
@@ -150,6 +151,27 @@ TEST_F(ServiceInGame, ADamagedSaveWithoutAGoodCopyIsNeverReplaced) {
         StoreAs("別人");
         EXPECT_EQ(m_data.Read("playerdata"), damaged);
     }
+}
+
+TEST_F(ServiceInGame, FilesFarLargerThanAnyRecordAreUnreadableAndKept) {
+    // A million items, where the record holds 256.
+    std::string items = "0";
+    while (items.size() < platform::FileSaveStore::kLargestFile) items += ",0";
+    const std::string save = R"({"playerdata": "{\"PlayerName\": \"巨大\", \"items\": [)" + items + R"(]}"})";
+    const std::string settings = R"({"systemdata": "{\"Master\": 5, \"Later\": [)" + items + R"(]}"})";
+    LogIn();
+    StoreAs("隊長");
+    m_data.Write("playerdata", save);
+    m_data.Write("systemdata", settings);
+
+    EXPECT_EQ(LogIn("セーブデータを読み込めませんでした"), LoginResult::Unreadable);
+    StoreAs("別人");
+    EXPECT_TRUE(m_data.Read("playerdata") == save);
+
+    EXPECT_EQ(Service().GetSystemSaveData().Master, 70);
+    Service().SaveSystemData();
+    EXPECT_EQ(Service().GetSystemSaveData().Master, 70);
+    EXPECT_TRUE(m_data.Read("systemdata.unreadable-1") == settings);
 }
 
 TEST_F(ServiceInGame, StoresThatFailToWriteAreToldOnce) {
