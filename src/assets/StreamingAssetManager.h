@@ -74,6 +74,9 @@ public:
         return GetBundleCacheFolder() / name;
     }
 
+    /// The server's manifest, asked for again until it arrives whole.
+    static TaskOf<Manifest> FetchManifestCor(Callback<float> callbackProgress, Ref<Object> onErrorObj);
+
     /// Compares the cache with a manifest fetched anew, a package a frame.
     TaskOf<UpdateCheck> CheckUpdateCor(Callback<float> callbackProgress, Ref<Object> onErrorObj);
 
@@ -145,7 +148,6 @@ private:
 
     static Task ShowErrorCor(Ref<Object> window, std::string message);
     static std::string DataErrorMessage(const std::string& error);
-    static TaskOf<Manifest> FetchManifestCor(Callback<float> callbackProgress, Ref<Object> onErrorObj);
     static AssetBundleData* Find(const Bundles& bundles, std::string_view name);
 
     AssetBundleData& AddBundle(const std::string& name);

@@ -43,6 +43,10 @@ StoredSave ReadStoredSave() {
     return {State::Unreadable};
 }
 
+TaskOf<bool> MustStopCor() {
+    co_return co_await CheckVersionCor() != VersionVerdict::Play;
+}
+
 }  // namespace
 
 void ConnectionManager::Awake() {
@@ -51,7 +55,7 @@ void ConnectionManager::Awake() {
 }
 
 TaskOf<bool> ConnectionManager::CheckResponse() {
-    return RunOn(this, CheckVersionCor());
+    return RunOn(this, MustStopCor());
 }
 
 TaskOf<LoginResult> ConnectionManager::LoginSend() {
@@ -89,9 +93,11 @@ void ConnectionManager::Save() {
 }
 
 Task ConnectionManager::SaveCor() {
-    const bool mustStop = co_await CheckVersionCor();
+    // Resources that stay behind stop the login, but what the player has done so far is kept.
+    const bool mustStop = co_await CheckVersionCor() == VersionVerdict::Stop;
     if (mustStop || !m_isLoggedIn) co_return;
-    m_saveData.WriteMirrors();
+    // A date that the next login could not read would cost the player every date of the record.
+    if (!m_saveData.WriteMirrors()) co_return Log::Error("a date of the save is out of range");
     SaveGameData(ToJson(m_saveData));
 }
 

@@ -65,6 +65,9 @@ public:
 
     /// The server's time, and the device's.
     static TaskOf<DateTime> GetTimeTaskCor();
+    /// The time in the text of "date.php"; none when it is no date, or one whose resets the save could not
+    /// store.
+    static std::optional<DateTime> ReadServerTime(std::string_view text);
     static DateTime GetLocalTime();
 
     /// Fetches the time, and runs the regeneration and the resets that are due. Stores.
@@ -217,12 +220,17 @@ public:
 
     /// The server's gifts, received or not. Each has its key, and every id in it has a row.
     TaskOf<GiftItemDatum> GetGiftItemsAsync();
-    /// The gifts of a downloaded list that can be given, each with its key. One without a key, or with an id
-    /// that no row has, is left out.
+    /// The gifts of a downloaded list that can be given, each with its key, and with only the rewards that
+    /// grant something. One without a key, with an id that no row has, or that would grant nothing at all,
+    /// is left out.
     static GiftItemDatum ReadGiftList(std::string_view text);
     bool IsAlreadyGetGift(std::string_view v) const;
-    /// False when the key was received before.
+    /// False, with nothing taken, when the key was received before or the gift would grant nothing.
     bool RecieveGiftReward(const GiftItemData& n, const std::string& hash);
+
+    /// Whether taking a reward gives the player anything: a positive count of an item of the tables, or a
+    /// look of the tables. No other kind of reward is granted.
+    static bool GrantsSomething(const ItemData& reward);
 
     MissionDatum MissionLoad() const;
     /// Grants a mission's rewards once. The caller sees to it that the mission is complete. Stores.

@@ -11,6 +11,9 @@
 namespace hexfront {
 namespace {
 
+/// Every key received stays in the save for good. The server's own are a few dozen characters at most.
+constexpr std::size_t kLongestGiftKey = 256;
+
 /// A type of mission whose progress is counted. An event's is not.
 struct MissionPeriod {
     SaveData::Counters SaveData::*progress;
@@ -47,6 +50,11 @@ bool HasRow(const RewardItemData& reward) {
     }
 }
 
+/// A gift grants its `minvalue`.
+bool GiftRewardGrants(const RewardItemData& reward) {
+    return ConnectionManager::GrantsSomething({reward.itemid, reward.minvalue, reward.rewardtype});
+}
+
 TaskOf<GiftItemDatum> FetchGiftsCor() {
     const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
     co_return ConnectionManager::ReadGiftList(text);
@@ -61,12 +69,19 @@ GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
     GiftItemDatum offered;
     for (int i = 0; const GiftItemData& gift : listed.Items) {
         const std::string key = ValueAt(listed.Hashes, i++);
+        // The box shows, and says it has given, only what is granted.
+        GiftItemData given = gift;
+        std::erase_if(given.Items, [](const RewardItemData& reward) { return !GiftRewardGrants(reward); });
         if (key.empty()) {
             Log::Error("the gift \"{}\" has no key", gift.Title);
+        } else if (key.size() > kLongestGiftKey) {
+            Log::Error("the gift \"{}\" has a key too long to keep", gift.Title);
         } else if (!std::ranges::all_of(gift.Items, HasRow)) {
             Log::Error("the gift \"{}\" has an id out of range", gift.Title);
+        } else if (given.Items.empty()) {
+            Log::Error("the gift \"{}\" grants nothing", gift.Title);
         } else {
-            offered.Items.push_back(gift);
+            offered.Items.push_back(std::move(given));
             offered.Hashes.push_back(key);
         }
     }
@@ -82,7 +97,7 @@ bool ConnectionManager::IsAlreadyGetGift(std::string_view v) const {
 }
 
 bool ConnectionManager::RecieveGiftReward(const GiftItemData& n, const std::string& hash) {
-    if (IsAlreadyGetGift(hash)) return false;
+    if (IsAlreadyGetGift(hash) || std::ranges::none_of(n.Items, GiftRewardGrants)) return false;
     m_saveData.Gifts.push_back(hash);
     for (const RewardItemData& reward : n.Items) Grant({reward.itemid, reward.minvalue, reward.rewardtype});
     return true;

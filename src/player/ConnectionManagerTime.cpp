@@ -7,13 +7,21 @@
 #include "engine/host/Host.h"
 #include "framework/dialogs/WindowManager.h"
 #include "player/ConnectionManager.h"
+#include "player/Resets.h"
 #include "player/RunOn.h"
 
 namespace hexfront {
 
+std::optional<DateTime> ConnectionManager::ReadServerTime(std::string_view text) {
+    std::optional<DateTime> time = DateTime::Parse(text);
+    // Such a time is no more use than one that is no date at all.
+    if (time && !HasWritableResets(*time)) time.reset();
+    return time;
+}
+
 TaskOf<DateTime> ConnectionManager::GetTimeTaskCor() {
     LastGetTime = co_await StreamingAssetManager::WebRequsetCor<DateTime>(
-        GameConstance::DATE_URL(), &DateTime::Parse, "サーバーの時刻を読み取れませんでした。");
+        GameConstance::DATE_URL(), &ReadServerTime, "サーバーの時刻を読み取れませんでした。");
     co_return LastGetTime;
 }
 

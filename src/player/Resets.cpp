@@ -1,5 +1,8 @@
 #include "player/Resets.h"
 
+#include <algorithm>
+#include <array>
+
 namespace hexfront {
 namespace {
 
@@ -22,6 +25,11 @@ DateTime NextWeeklyReset(DateTime now) {
 
 DateTime NextMonthlyReset(DateTime now) {
     return {now.Year(), now.Month() + 1, 1, kResetHour};
+}
+
+bool HasWritableResets(DateTime now) {
+    return std::ranges::all_of(std::array{NextDailyReset(now), NextWeeklyReset(now), NextMonthlyReset(now)},
+                               &DateTime::IsWritable);
 }
 
 }  // namespace hexfront

@@ -12,4 +12,8 @@ DateTime NextDailyReset(DateTime now);
 DateTime NextWeeklyReset(DateTime now);
 DateTime NextMonthlyReset(DateTime now);
 
+/// Whether the save could write all three of the resets that follow `now`. At the far end of the calendar
+/// one of them falls in a year that no date text holds.
+bool HasWritableResets(DateTime now);
+
 }  // namespace hexfront

@@ -114,8 +114,11 @@ void SaveData::ClearMissions(int missionType) {
     }
 }
 
-void SaveData::WriteMirrors() {
+bool SaveData::WriteMirrors() {
+    const auto isWritable = [this](const MirroredDate& each) { return (this->*each.date).IsWritable(); };
+    if (!std::ranges::all_of(kDates, isWritable)) return false;
     for (const MirroredDate& each : kDates) this->*each.mirror = (this->*each.date).ToString();
+    return true;
 }
 
 void SaveData::ReadMirrors(DateTime nowTime) {

@@ -41,8 +41,10 @@ struct SaveData {
     void BeginWeek(DateTime nowTime);
     void BeginMonth(DateTime nowTime);
 
-    /// The dates are stored as their mirrors. A mirror that is no date has every date start at `nowTime`.
-    void WriteMirrors();
+    /// The dates are stored as their mirrors. False, with no mirror changed, when a date is one that no
+    /// mirror could hold.
+    bool WriteMirrors();
+    /// A mirror that is no date has every date start at `nowTime`.
     void ReadMirrors(DateTime nowTime);
 
     /// Brings what a stored text holds into the ranges that the rules and the screens count on.

@@ -14,6 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Ref<ConnectionManager> service = Object::Create("Service")->Add<ConnectionManager>();
     for (std::size_t i = 0; i < offered.Items.size(); ++i) {
         fuzz::Require(!offered.Hashes[i].empty(), "a gift's key is not empty");
+        const auto grants = [](const RewardItemData& reward) {
+            return ConnectionManager::GrantsSomething({reward.itemid, reward.minvalue, reward.rewardtype});
+        };
+        fuzz::Require(!offered.Items[i].Items.empty() && std::ranges::all_of(offered.Items[i].Items, grants),
+                      "a gift offered grants all that it shows");
         const bool isNew = !service->IsAlreadyGetGift(offered.Hashes[i]);
         fuzz::Require(service->RecieveGiftReward(offered.Items[i], offered.Hashes[i]) == isNew,
                       "a gift is taken once");

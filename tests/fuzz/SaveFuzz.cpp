@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireSound(*record);
 
     // A record that has been stored loads as it was stored.
-    record->WriteMirrors();
+    fuzz::Require(record->WriteMirrors(), "a record's dates can all be stored");
     const std::string stored = ToJson(*record);
     fuzz::Require(store.Save(ConnectionManager::SAVE_PATH, ConnectionManager::SAVE_PATH, stored),
                   "a record is stored");

@@ -117,5 +117,31 @@ TEST_F(Login, AServerMessageStopsItAndAChangedPackageRestartsTheGame) {
              until object AgreeButton)");
 }
 
+TEST_F(Login, ResourcesThatARestartCannotBringUpStopAtTheTitleUntilTheServerHasThem) {
+    UseOwnServerFolder();
+    SetManifestVersion(-5);
+    Boot();
+    Drive(R"(tap StartButton
+             until text 更新が必要なリソースファイル
+             tap button
+             accept)");
+    for (int tap = 0; tap < 2; ++tap) {
+        Drive(R"(tap StartButton
+                 until text 必要なバージョンに更新できませんでした
+                 tap button
+                 wait 1)");
+        EXPECT_EQ(drive::ScreenName(), "Title");
+        EXPECT_FALSE(drive::IsTextVisible("Loading..."));
+    }
+
+    SetManifestVersion(1);
+    Drive(R"(tap StartButton
+             until text 更新が必要なリソースファイル
+             tap button
+             accept
+             tap StartButton
+             until object AgreeButton)");
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -126,5 +126,17 @@ TEST_F(SaveStoreOnDisk, SetsEachUnreadableFileAsideUntouched) {
     EXPECT_EQ(m_folder.Read("save"), "first");
 }
 
+TEST_F(SaveStoreOnDisk, NeitherReadsNorWritesAFileFarLargerThanAnySave) {
+    const std::string huge = R"({"key": ")" + std::string(FileSaveStore::kLargestFile, 'x') + R"("})";
+    m_folder.Write("save", huge);
+    EXPECT_EQ(Said(m_store.Load("save", "key")), "(unreadable)");
+    ASSERT_TRUE(m_store.Save("save", "key", "next"));
+    EXPECT_EQ(Said(m_store.Load("save", "key")), "next");
+    EXPECT_TRUE(m_folder.Read("save.unreadable-1") == huge);
+
+    EXPECT_FALSE(m_store.Save("save", "key", std::string(FileSaveStore::kLargestFile, 'y')));
+    EXPECT_EQ(Said(m_store.Load("save", "key")), "next");
+}
+
 }  // namespace
 }  // namespace hexfront::platform

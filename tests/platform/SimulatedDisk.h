@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -21,11 +22,6 @@ public:
     int operations = 0;
 
     bool IsMissing(const Path& file) override { return Works() && !m_names.contains(file); }
-
-    std::optional<std::string> Read(const Path& file) override {
-        if (!Works() || !m_names.contains(file)) return std::nullopt;
-        return m_files[m_names[file]].bytes;
-    }
 
     bool Write(const Path& file, std::string_view bytes) override {
         const bool works = Works();
@@ -77,6 +73,12 @@ private:
     };
 
     bool Works() { return !fails(operations++); }
+
+    std::optional<std::string> ReadUpTo(const Path& file, std::size_t mostBytes) override {
+        if (!Works() || !m_names.contains(file)) return std::nullopt;
+        const std::string& bytes = m_files[m_names[file]].bytes;
+        return bytes.substr(0, std::min(bytes.size(), mostBytes) + 1);
+    }
 
     std::vector<File> m_files;
     std::map<Path, std::size_t> m_names;

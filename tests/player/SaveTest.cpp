@@ -65,6 +65,15 @@ TEST_F(Saves, ADateThatDoesNotParseStartsEveryPeriodAnewAndKeepsTheRest) {
     EXPECT_EQ(std::tuple(Service().GetGachaCount(), Service().GetPlayerExp()), std::tuple(4, 77));
 }
 
+TEST_F(Saves, ADateThatNoMirrorCouldHoldIsNeverStored) {
+    Service().Save();
+    const std::string stored = StoredText();
+    Service().UpdateAutoResource(DateTime(10'000, 1, 1));
+    Service().Save();
+    EXPECT_EQ(StoredText(), stored);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("out of range")));
+}
+
 TEST_F(Saves, OddLengthsAndIdsInAStoredTextDoNoHarm) {
     std::string tooMany = "7";
     for (int i = 0; i < 600; ++i) tooMany += ",7";

@@ -2,6 +2,7 @@
 
 #include "framework/CoroutineManager.h"
 #include "framework/screens/SceneLoader.h"
+#include "platform/storage/FileSaveStore.h"
 #include "support/GameTest.h"
 #include "support/RulesTest.h"
 
@@ -89,6 +90,27 @@ TEST_F(ServiceInGame, AResourceUpdateRestartsAndStillStores) {
     EXPECT_EQ(Service().GetPlayerName(), "残る");
 }
 
+TEST_F(ServiceInGame, ResourcesThatARestartLeftBehindAreToldOnceAtATimeAndTheStoreStillWrites) {
+    constexpr const char* kBehind = "必要なバージョンに更新できませんでした";
+    LogIn();
+    m_serverFolder.Write("response.txt", R"({"androidResVersion": 2})");
+    StoreAs("一度目");
+    Dismiss("更新が必要なリソースファイル");
+    Drive("accept");
+
+    LogIn();
+    const Ref<ConnectionManager> service = ConnectionManager::GetInstance();
+    Service().ChangePlayerName("二度目");
+    Service().Save();
+    Service().Save();
+    Dismiss(kBehind);
+    EXPECT_FALSE(drive::IsTextVisible(kBehind));
+    Drive("until screen Title");
+    EXPECT_TRUE(service);
+    EXPECT_THAT(m_data.Read("playerdata"), HasSubstr("二度目"));
+    EXPECT_TRUE(Await(Service().CheckResponse(), kBehind));
+}
+
 TEST_F(ServiceInGame, ANewDayOnALaterHomeVisitRestartsWithTheResetStored) {
     LogIn();
     const Ref<ConnectionManager> oldService = ConnectionManager::GetInstance();
@@ -131,6 +153,27 @@ TEST_F(ServiceInGame, ADamagedSaveWithoutAGoodCopyIsNeverReplaced) {
     }
 }
 
+TEST_F(ServiceInGame, FilesFarLargerThanAnyRecordAreUnreadableAndKept) {
+    // A million items, where the record holds 256.
+    std::string items = "0";
+    while (items.size() < platform::FileSaveStore::kLargestFile) items += ",0";
+    const std::string save = R"({"playerdata": "{\"PlayerName\": \"巨大\", \"items\": [)" + items + R"(]}"})";
+    const std::string settings = R"({"systemdata": "{\"Master\": 5, \"Later\": [)" + items + R"(]}"})";
+    LogIn();
+    StoreAs("隊長");
+    m_data.Write("playerdata", save);
+    m_data.Write("systemdata", settings);
+
+    EXPECT_EQ(LogIn("セーブデータを読み込めませんでした"), LoginResult::Unreadable);
+    StoreAs("別人");
+    EXPECT_TRUE(m_data.Read("playerdata") == save);
+
+    EXPECT_EQ(Service().GetSystemSaveData().Master, 70);
+    Service().SaveSystemData();
+    EXPECT_EQ(Service().GetSystemSaveData().Master, 70);
+    EXPECT_TRUE(m_data.Read("systemdata.unreadable-1") == settings);
+}
+
 TEST_F(ServiceInGame, StoresThatFailToWriteAreToldOnce) {
     LogIn();
     std::filesystem::create_directory(m_data / "playerdata.tmp");
@@ -152,6 +195,28 @@ TEST_F(ServiceInGame, AnUnreadableServerTimeIsToldAndAskedAgain) {
     });
     EXPECT_EQ(LogIn("サーバーの時刻"), LoginResult::NewPlayer);
     EXPECT_EQ(Service().LoadBeginDate().Date(), m_game->Clock().Now().Date());
+}
+
+TEST_F(ServiceInGame, AServerTimeWhoseResetsNoSaveCouldHoldIsToldAndAskedAgain) {
+    LogIn();
+    StoreAs("隊長");
+    const DateTime created = Service().LoadBeginDate();
+    const DateTime::Duration toTheLastSecond = DateTime(9999, 12, 31, 23, 59, 59) - m_game->Clock().Now();
+    m_game->Clock().MoveOn(toTheLastSecond);
+
+    std::optional<TimeUpdate> update;
+    CoroutineManager::i->Run(KeepResultCor(Service().UpdateTimeCor(), &update));
+    Dismiss("サーバーの時刻");
+    Drive("until text サーバーの時刻");
+    EXPECT_FALSE(update);
+    m_game->Clock().MoveOn(-toTheLastSecond);
+    Dismiss("サーバーの時刻");
+    ASSERT_TRUE(update);
+    EXPECT_LT(update->serverTime.Year(), 9999);
+
+    EXPECT_EQ(LogIn(), LoginResult::Existing);
+    EXPECT_EQ(Service().LoadBeginDate(), created);
+    EXPECT_THAT(m_data.Read("playerdata"), testing::Not(HasSubstr("10000/")));
 }
 
 }  // namespace

@@ -116,6 +116,27 @@ TEST_F(Gifts, AFaultyOneIsLeftOutAndTheOthersAreTakenOnce) {
     EXPECT_TRUE(Service().HasSkin(1));
 }
 
+TEST_F(Gifts, OneThatWouldGrantNothingIsLeftOutAndCannotBeTaken) {
+    m_server.files["giftitems_txt.txt"] =
+        R"({"Hashes": ["zero", "minus", "kind", "parts", "none", "half", ")" + std::string(300, 'k') +
+        R"("], "Items": [
+        {"Title": "zero", "Items": [{"rewardtype": 1, "itemid": 10, "minvalue": 0, "maxvalue": 5}]},
+        {"Title": "minus", "Items": [{"rewardtype": 1, "itemid": 10, "minvalue": -3}]},
+        {"Title": "kind", "Items": [{"rewardtype": 7, "itemid": 10, "minvalue": 5}]},
+        {"Title": "parts", "Items": [{"rewardtype": 2, "itemid": 4, "minvalue": 1}]},
+        {"Title": "none", "Items": []},
+        {"Title": "half", "Items": [{"rewardtype": 1, "itemid": 10}, {"rewardtype": 1, "itemid": 3, "minvalue": 5}]},
+        {"Title": "long key", "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]}]})";
+    const GiftItemDatum gifts = Await(Service().GetGiftItemsAsync());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("zero"), HasSubstr("minus"), HasSubstr("kind"),
+                                          HasSubstr("parts"), HasSubstr("none"), HasSubstr("long key")));
+    ASSERT_THAT(gifts.Hashes, ElementsAre("half"));
+    EXPECT_THAT(gifts.Items[0].Items, ElementsAre(Field(&RewardItemData::itemid, 3)));
+
+    EXPECT_FALSE(Service().RecieveGiftReward({.Items = {{reward_type::kItem, 10, 0, 5}}}, "zero"));
+    EXPECT_FALSE(Service().IsAlreadyGetGift("zero"));
+}
+
 TEST_F(Gifts, AnUnreadableListIsAnEmptyBox) {
     m_server.files["giftitems_txt.txt"] = "<html>";
     EXPECT_THAT(Await(Service().GetGiftItemsAsync()).Items, testing::IsEmpty());

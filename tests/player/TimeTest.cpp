@@ -25,6 +25,20 @@ TEST(Resets, FallAtFiveEachDayEachMondayAndEachFirst) {
     }
 }
 
+TEST(Resets, AServerTimeIsTakenOnlyWhileTheSaveCouldHoldItsResets) {
+    const struct {
+        const char* text;
+        bool isTaken;
+    } cases[]{
+        {"2030/03/05 12:00:00", true},  {"0001/01/01 00:00:00", true},   {"9999/11/30 23:59:59", true},
+        {"9999/12/01 00:00:00", false},  // The next month is past 9999.
+        {"9999/12/31 23:59:59", false}, {"10000/01/01 05:00:00", false}, {"tomorrow", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConnectionManager::ReadServerTime(c.text).has_value(), c.isTaken) << c.text;
+    }
+}
+
 using GameTime = RulesTest;
 
 TEST_F(GameTime, EachResetClearsItsOwnPeriodOnly) {

@@ -77,4 +77,10 @@ void GameTest::UseOwnServerFolder() {
     m_setup.serverRoot = m_serverFolder.Path();
 }
 
+void GameTest::SetManifestVersion(int version) {
+    const std::filesystem::path manifest = "AssetBundleData/Android/assets.txt";
+    const std::string text = m_serverFolder.Read(manifest);
+    m_serverFolder.Write(manifest, std::to_string(version) + text.substr(text.find('\n')));
+}
+
 }  // namespace hexfront

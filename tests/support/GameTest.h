@@ -58,6 +58,8 @@ protected:
 
     /// Has the next launch serve a folder of the test's own, which begins as a copy of the packed one.
     void UseOwnServerFolder();
+    /// Has that folder's manifest give this resource version, for the same packages.
+    void SetManifestVersion(int version);
 
     /// Called when a game has been made, before its first frame.
     virtual void Launched() {}

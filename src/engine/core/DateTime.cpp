@@ -96,6 +96,11 @@ std::string DateTime::ToString() const {
                        Second());
 }
 
+bool DateTime::IsWritable() const {
+    constexpr int kFirstUnwritableYear = 10'000;
+    return *this >= DateTime{} && *this < DateTime(kFirstUnwritableYear, 1, 1);
+}
+
 int DateTime::Year() const {
     return static_cast<int>(chrono::year_month_day{Days()}.year());
 }

@@ -26,6 +26,8 @@ public:
 
     /// "yyyy/MM/dd HH:mm:ss".
     std::string ToString() const;
+    /// Whether `ToString` gives a text that `Parse` reads back: a date of the years 1 to 9999.
+    bool IsWritable() const;
 
     int Year() const;
     int Month() const;

@@ -18,7 +18,7 @@ constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
 Descriptor::Descriptor(const std::filesystem::path& path, int flags)
     : m_number(open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {}
 
-std::optional<std::string> Descriptor::ReadToEnd() const {
+std::optional<std::string> Descriptor::ReadToEnd(std::size_t mostBytes) const {
     std::string bytes;
     std::array<char, kChunkBytes> chunk{};
     while (true) {
@@ -26,6 +26,7 @@ std::optional<std::string> Descriptor::ReadToEnd() const {
         if (count == 0) return bytes;
         if (count > 0) {
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
+            if (bytes.size() > mostBytes) return bytes;
         } else if (errno != EINTR) {
             return std::nullopt;
         }

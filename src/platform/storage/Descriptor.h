@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ public:
     explicit operator bool() const { return m_number >= 0; }
     int Number() const { return m_number; }
 
-    std::optional<std::string> ReadToEnd() const;
+    /// Stops once more than `mostBytes` have come.
+    std::optional<std::string> ReadToEnd(
+        std::size_t mostBytes = std::numeric_limits<std::size_t>::max()) const;
     [[nodiscard]] bool Write(std::string_view bytes) const;
 
     /// Some file systems tell only here that a write has failed.

@@ -13,9 +13,10 @@ std::string PreviousOf(const std::string& file) {
     return file + ".previous";
 }
 
-/// None unless the bytes are a JSON object that holds only texts.
+/// None unless the bytes are a JSON object that holds only texts, and no more than a store ever writes.
 std::optional<Value> ParseTexts(const std::optional<std::string>& bytes) {
-    std::optional<Value> value = bytes ? ParseJson(*bytes) : std::nullopt;
+    const bool isWithin = bytes && bytes->size() <= FileSaveStore::kLargestFile;
+    std::optional<Value> value = isWithin ? ParseJson(*bytes) : std::nullopt;
     const Value::Map* members = value ? value->As<Value::Map>() : nullptr;
     const auto isText = [](const Value::Member& member) { return member.value.As<std::string>() != nullptr; };
     if (members == nullptr || !std::ranges::all_of(*members, isText)) return std::nullopt;
@@ -39,42 +40,46 @@ SaveStore::Loaded FileSaveStore::LoadPrevious(const std::string& file, const std
 }
 
 bool FileSaveStore::Save(const std::string& file, const std::string& key, const std::string& text) {
-    Value texts;
-    if (!m_disk.IsMissing(m_folder / file)) {
-        const std::optional<std::string> old = m_disk.Read(m_folder / file);
-        if (!old) return false;
-        const std::optional<Value> oldTexts = ParseTexts(old);
-        const bool isKept = oldTexts ? Replace(PreviousOf(file), *old) : SetAside(file, *old);
-        if (!isKept) return false;
-        texts = oldTexts.value_or(Value{});
-    }
+    const bool hasOld = !m_disk.IsMissing(m_folder / file);
+    const std::optional<std::string> old = hasOld ? ReadFile(file) : std::nullopt;
+    if (hasOld && !old) return false;
+    const std::optional<Value> oldTexts = ParseTexts(old);
+
+    Value texts = oldTexts.value_or(Value{});
     texts.Set(key, text);
-    return Replace(file, WriteJson(texts));
+    const std::string bytes = WriteJson(texts);
+    // A file that could not be read back would be worse than the one that it replaces.
+    if (bytes.size() > kLargestFile) return false;
+
+    if (hasOld && !(oldTexts ? Replace(PreviousOf(file), *old) : SetAside(file))) return false;
+    return Replace(file, bytes);
 }
 
 bool FileSaveStore::RestorePrevious(const std::string& file) {
-    const std::optional<std::string> previous = m_disk.Read(m_folder / PreviousOf(file));
+    const std::optional<std::string> previous = ReadFile(PreviousOf(file));
     if (!ParseTexts(previous)) return false;
-    if (!m_disk.IsMissing(m_folder / file)) {
-        const std::optional<std::string> unreadable = m_disk.Read(m_folder / file);
-        if (!unreadable || !SetAside(file, *unreadable)) return false;
-    }
+    if (!m_disk.IsMissing(m_folder / file) && !SetAside(file)) return false;
     return Replace(file, *previous);
 }
 
+std::optional<std::string> FileSaveStore::ReadFile(const std::string& name) {
+    return m_disk.Read(m_folder / name, kLargestFile);
+}
+
 SaveStore::Loaded FileSaveStore::ReadText(const std::string& name, const std::string& key) {
-    const std::optional<Value> texts = ParseTexts(m_disk.Read(m_folder / name));
+    const std::optional<Value> texts = ParseTexts(ReadFile(name));
     if (!texts) return {Status::Unreadable};
     const Value* text = texts->Find(key);
     return text != nullptr ? Loaded{Status::Found, *text->As<std::string>()} : Loaded{Status::Missing};
 }
 
-bool FileSaveStore::SetAside(const std::string& file, std::string_view bytes) {
+bool FileSaveStore::SetAside(const std::string& file) {
     // A failing disk may never admit that a name is free.
     constexpr int kMostCopies = 1000;
     for (int number = 1; number <= kMostCopies; ++number) {
-        const std::string name = fmt::format("{}.unreadable-{}", file, number);
-        if (m_disk.IsMissing(m_folder / name)) return Replace(name, bytes);
+        const std::filesystem::path aside = m_folder / fmt::format("{}.unreadable-{}", file, number);
+        // Moved whole, as it may be far too large to be read.
+        if (m_disk.IsMissing(aside)) return m_disk.Rename(m_folder / file, aside) && m_disk.Sync(m_folder);
     }
     return false;
 }

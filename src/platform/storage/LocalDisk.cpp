@@ -14,8 +14,8 @@ bool LocalDisk::IsMissing(const std::filesystem::path& file) {
     return std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found;
 }
 
-std::optional<std::string> LocalDisk::Read(const std::filesystem::path& file) {
-    return Descriptor(file, O_RDONLY).ReadToEnd();
+std::optional<std::string> LocalDisk::ReadUpTo(const std::filesystem::path& file, std::size_t mostBytes) {
+    return Descriptor(file, O_RDONLY).ReadToEnd(mostBytes);
 }
 
 bool LocalDisk::Write(const std::filesystem::path& file, std::string_view bytes) {
