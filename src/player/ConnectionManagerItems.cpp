@@ -64,7 +64,6 @@ bool ConnectionManager::GrantsSomething(const ItemData& reward) {
 }
 
 void ConnectionManager::Grant(const ItemData& reward) {
-    if (!GrantsSomething(reward)) return;
     if (reward.item_type == reward_type::kItem) AddItemCheckSafe(reward.item_id, reward.value);
     if (reward.item_type == reward_type::kSkin) SetAt(m_saveData.SkinFlags, reward.item_id, true);
 }

@@ -99,7 +99,9 @@ bool ConnectionManager::IsAlreadyGetGift(std::string_view v) const {
 bool ConnectionManager::RecieveGiftReward(const GiftItemData& n, const std::string& hash) {
     if (IsAlreadyGetGift(hash) || std::ranges::none_of(n.Items, GiftRewardGrants)) return false;
     m_saveData.Gifts.push_back(hash);
-    for (const RewardItemData& reward : n.Items) Grant({reward.itemid, reward.minvalue, reward.rewardtype});
+    for (const RewardItemData& reward : n.Items) {
+        if (GiftRewardGrants(reward)) Grant({reward.itemid, reward.minvalue, reward.rewardtype});
+    }
     return true;
 }
 
