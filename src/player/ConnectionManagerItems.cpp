@@ -53,16 +53,6 @@ void ConnectionManager::UseItems(const std::vector<ItemData>& itemDatum) {
     for (const ItemData& cost : itemDatum) ReleaseItemCheckSafe(cost.item_id, cost.value);
 }
 
-bool ConnectionManager::GrantsSomething(const ItemData& reward) {
-    const Ref<LocalDBAccesser> tables = LocalDBAccesser::GetInstance();
-    switch (reward.item_type) {
-        case reward_type::kItem: return reward.value > 0 && tables->IsItem(reward.item_id);
-        // A look is owned or not, whatever the count says.
-        case reward_type::kSkin: return tables->GetUnitSkin(reward.item_id) != nullptr;
-        default: return false;
-    }
-}
-
 void ConnectionManager::Grant(const ItemData& reward) {
     if (reward.item_type == reward_type::kItem) AddItemCheckSafe(reward.item_id, reward.value);
     if (reward.item_type == reward_type::kSkin) SetAt(m_saveData.SkinFlags, reward.item_id, true);

@@ -40,14 +40,19 @@ std::vector<ItemData> RewardsOf(const MissionRow& mission) {
     return rewards;
 }
 
-bool HasRow(const RewardItemData& reward) {
+/// Whether the tables have the row that a reward of this type names. A type without rows has none to miss.
+bool HasRow(int rewardType, int id) {
     const Ref<LocalDBAccesser> tables = LocalDBAccesser::GetInstance();
-    switch (reward.rewardtype) {
-        case reward_type::kItem: return tables->IsItem(reward.itemid);
-        case reward_type::kUnitParts: return tables->GetUnitParam(reward.itemid) != nullptr;
-        case reward_type::kSkin: return tables->GetUnitSkin(reward.itemid) != nullptr;
+    switch (rewardType) {
+        case reward_type::kItem: return tables->IsItem(id);
+        case reward_type::kUnitParts: return tables->GetUnitParam(id) != nullptr;
+        case reward_type::kSkin: return tables->GetUnitSkin(id) != nullptr;
         default: return true;
     }
+}
+
+bool NamesARow(const RewardItemData& reward) {
+    return HasRow(reward.rewardtype, reward.itemid);
 }
 
 /// A gift grants its `minvalue`.
@@ -61,6 +66,13 @@ TaskOf<GiftItemDatum> FetchGiftsCor() {
 }
 
 }  // namespace
+
+bool ConnectionManager::GrantsSomething(const ItemData& reward) {
+    // A look is owned or not, whatever the count says.
+    const bool isGranted = reward.item_type == reward_type::kSkin ||
+                           (reward.item_type == reward_type::kItem && reward.value > 0);
+    return isGranted && HasRow(reward.item_type, reward.item_id);
+}
 
 GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
     const GiftItemDatum listed = FromJson<GiftItemDatum>(text).value_or(GiftItemDatum{});
@@ -76,7 +88,7 @@ GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
             Log::Error("the gift \"{}\" has no key", gift.Title);
         } else if (key.size() > kLongestGiftKey) {
             Log::Error("the gift \"{}\" has a key too long to keep", gift.Title);
-        } else if (!std::ranges::all_of(gift.Items, HasRow)) {
+        } else if (!std::ranges::all_of(gift.Items, NamesARow)) {
             Log::Error("the gift \"{}\" has an id out of range", gift.Title);
         } else if (given.Items.empty()) {
             Log::Error("the gift \"{}\" grants nothing", gift.Title);
