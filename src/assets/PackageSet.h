@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/data/Problem.h"
+#include "engine/host/Archive.h"
+
+namespace hexfront {
+
+class Object;
+
+/// A template that the game builds by its name, and the component that it takes from what it built.
+struct NamedTemplate {
+    std::string_view name;
+    /// The component's registered name, for the problem that tells of its absence.
+    std::string_view controller;
+    bool (*carries)(const Object& root);
+};
+
+/// The component must stand on the template's root, where the game looks for it.
+template <class T>
+constexpr NamedTemplate Named(std::string_view name, std::string_view controller) {
+    return {name, controller, [](const Object& root) { return static_cast<bool>(root.Get<T>()); }};
+}
+
+/// The packages of one manifest, by their names.
+using PackageSet = std::map<std::string, std::shared_ptr<const Archive>, std::less<>>;
+
+/// What would keep the game from running on these packages, the same for the packer and the game: a package,
+/// an atlas or a table that the game waits for and that is missing, a template or a table that does not read
+/// or is far larger than any real one, a template that its strict build refuses, and a template that the game
+/// builds by name (those of `named`, and each screen of the scene table) without what it takes from it. Empty
+/// when the game can run. Each problem's origin is "package/entry".
+///
+/// The templates are built as the game builds them, in the running engine, which must have every component
+/// registered; they are destroyed again at the end of the frame, and nothing that was read is kept.
+Problems CheckPackageSet(const PackageSet& packages, std::span<const NamedTemplate> named);
+
+}  // namespace hexfront
