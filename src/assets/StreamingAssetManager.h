@@ -151,6 +151,9 @@ private:
     static AssetBundleData* Find(const Bundles& bundles, std::string_view name);
 
     AssetBundleData& AddBundle(const std::string& name);
+    /// Whether the game can run on the open packages of `manifest`: checked once for the set, as it enters
+    /// the cache, and told in error lines when it cannot.
+    bool TakeSet(const Manifest& manifest) const;
     bool AreSlotsOpen() const;
     TaskOf<SpriteAtlasPtr> LoadAtlasCor(std::string name);
     SpritePtr LoadSkinSprite(SkinCache& cache, const UnitSkinRow& skin, std::string_view suffix) const;
