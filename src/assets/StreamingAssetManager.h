@@ -11,6 +11,7 @@
 #include "assets/AssetBundleData.h"
 #include "assets/AssetKinds.h"
 #include "engine/assets/Sprite.h"
+#include "engine/host/Http.h"
 
 namespace hexfront {
 
@@ -63,6 +64,9 @@ public:
             co_await ShowErrorCor(onErrorObj, DataErrorMessage(complaint));
         }
     }
+
+    /// What the player is told of a GET that failed so.
+    static std::string FailureMessage(HttpFailure failure, int responseCode);
 
     /// Shows `text` in the window's "msgText" until its "button" is pressed.
     static Task OnErrorCor(Ref<Object> obj, std::string text);
