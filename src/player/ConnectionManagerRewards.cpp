@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "assets/GameConstance.h"
 #include "assets/StreamingAssetManager.h"
@@ -11,7 +12,7 @@
 namespace hexfront {
 namespace {
 
-/// Every key received stays in the save for good. The server's own are a few dozen characters at most.
+/// A key received stays in the save while the server lists its gift. Ours are a dozen characters at most.
 constexpr std::size_t kLongestGiftKey = 256;
 
 /// A type of mission whose progress is counted. An event's is not.
@@ -60,22 +61,8 @@ bool GiftRewardGrants(const RewardItemData& reward) {
     return ConnectionManager::GrantsSomething({reward.itemid, reward.minvalue, reward.rewardtype});
 }
 
-TaskOf<GiftItemDatum> FetchGiftsCor() {
-    const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
-    co_return ConnectionManager::ReadGiftList(text);
-}
-
-}  // namespace
-
-bool ConnectionManager::GrantsSomething(const ItemData& reward) {
-    // A look is owned or not, whatever the count says.
-    const bool isGranted = reward.item_type == reward_type::kSkin ||
-                           (reward.item_type == reward_type::kItem && reward.value > 0);
-    return isGranted && HasRow(reward.item_type, reward.item_id);
-}
-
-GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
-    const GiftItemDatum listed = FromJson<GiftItemDatum>(text).value_or(GiftItemDatum{});
+/// The gifts of a list that can be given.
+GiftItemDatum OfferedGifts(const GiftItemDatum& listed) {
     if (listed.Items.empty()) Log::Info("GiftItem is null");
 
     GiftItemDatum offered;
@@ -100,8 +87,33 @@ GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
     return offered;
 }
 
+}  // namespace
+
+bool ConnectionManager::GrantsSomething(const ItemData& reward) {
+    // A look is owned or not, whatever the count says.
+    const bool isGranted = reward.item_type == reward_type::kSkin ||
+                           (reward.item_type == reward_type::kItem && reward.value > 0);
+    return isGranted && HasRow(reward.item_type, reward.item_id);
+}
+
+GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
+    return OfferedGifts(FromJson<GiftItemDatum>(text).value_or(GiftItemDatum{}));
+}
+
 TaskOf<GiftItemDatum> ConnectionManager::GetGiftItemsAsync() {
-    return RunOn(this, FetchGiftsCor());
+    return RunOn(this, GiftsCor());
+}
+
+TaskOf<GiftItemDatum> ConnectionManager::GiftsCor() {
+    const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
+    const std::optional<GiftItemDatum> listed = FromJson<GiftItemDatum>(text);
+    // The save keeps a key only while the server lists its gift, or the keys would pile up for good. A list
+    // that does not read tells nothing of what the server offers.
+    if (listed) {
+        const std::set<std::string_view> keys(listed->Hashes.begin(), listed->Hashes.end());
+        std::erase_if(m_saveData.Gifts, [&keys](const std::string& key) { return !keys.contains(key); });
+    }
+    co_return OfferedGifts(listed.value_or(GiftItemDatum{}));
 }
 
 bool ConnectionManager::IsAlreadyGetGift(std::string_view v) const {

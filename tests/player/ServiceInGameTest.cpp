@@ -204,6 +204,16 @@ TEST_F(ServiceInGame, StoresThatFailToWriteAreToldOnce) {
     EXPECT_THAT(m_data.Read("playerdata"), HasSubstr("保存できた"));
 }
 
+TEST_F(ServiceInGame, AStoreTooLargeToReadBackIsToldAsSuchAndLeavesTheLastOne) {
+    LogIn();
+    StoreAs("隊長");
+    Service().ChangePlayerName(std::string(platform::FileSaveStore::kLargestFile, 'x'));
+    Service().Save();
+    Dismiss("データが大きくなりすぎたため");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too large")));
+    EXPECT_THAT(m_data.Read("playerdata"), HasSubstr("隊長"));
+}
+
 TEST_F(ServiceInGame, AnUnreadableServerTimeIsToldAndAskedAgain) {
     using Fault = platform::StaticServer::Fault;
     m_game->LocalServer()->Intercept([isFirst = true](const std::string& path) mutable {

@@ -142,5 +142,39 @@ TEST_F(Gifts, AnUnreadableListIsAnEmptyBox) {
     EXPECT_THAT(Await(Service().GetGiftItemsAsync()).Items, testing::IsEmpty());
 }
 
+TEST_F(Gifts, TheSaveKeepsTheKeysOfTheGiftsThatTheServerStillLists) {
+    const auto offer = [this](const std::vector<std::string>& keys) {
+        std::string hashes;
+        std::string items;
+        for (const std::string& key : keys) {
+            hashes += (hashes.empty() ? "\"" : ", \"") + key + "\"";
+            items +=
+                (items.empty() ? "" : ", ") +
+                std::string(R"({"Title": "t", "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]})");
+        }
+        m_server.files["giftitems_txt.txt"] = R"({"Hashes": [)" + hashes + R"(], "Items": [)" + items + "]}";
+        return Await(Service().GetGiftItemsAsync());
+    };
+    // For years a new gift each day, under the longest key, offered alongside the day before's.
+    std::string yesterday = "first";
+    for (int day = 0; day < 1500; ++day) {
+        const std::string today = fmt::format("{:0>256}", day);
+        const GiftItemDatum gifts = offer({yesterday, today});
+        ASSERT_EQ(gifts.Hashes.size(), 2U);
+        EXPECT_EQ(Service().RecieveGiftReward(gifts.Items[0], yesterday), day == 0);
+        EXPECT_TRUE(Service().RecieveGiftReward(gifts.Items[1], today));
+        yesterday = today;
+    }
+    m_server.files["giftitems_txt.txt"] = "<html>";
+    Await(Service().GetGiftItemsAsync());
+
+    Service().Save();
+    const std::string stored = StoredText();
+    EXPECT_LT(stored.size(), 20'000U);
+    LogIn(stored);
+    EXPECT_THAT(Record().Gifts, ElementsAre(fmt::format("{:0>256}", 1498), yesterday));
+    EXPECT_EQ(Service().LoadItemValue(item::kDiamond), 1501);
+}
+
 }  // namespace
 }  // namespace hexfront
