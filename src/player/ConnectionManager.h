@@ -222,9 +222,9 @@ public:
     /// The server's gifts, received or not. Each has its key, and every id in it has a row. The keys received
     /// of gifts that the server no longer lists are forgotten.
     TaskOf<GiftItemDatum> GetGiftItemsAsync();
-    /// The gifts of a downloaded list that can be given, each with its key, and with only the rewards that
-    /// grant something. One without a key, with an id that no row has, or that would grant nothing at all,
-    /// is left out.
+    /// The gifts of a downloaded list that can be given, each with its key, with only the rewards that grant
+    /// something, and with no more of its title and description than the gift box shows. One without a key,
+    /// with an id that no row has, or that would grant nothing at all, is left out.
     static GiftItemDatum ReadGiftList(std::string_view text);
     bool IsAlreadyGetGift(std::string_view v) const;
     /// False, with nothing taken, when the key was received before or the gift would grant nothing.

@@ -5,6 +5,7 @@
 #include "assets/StreamingAssetManager.h"
 #include "data/Bounded.h"
 #include "data/LocalDBAccesser.h"
+#include "engine/core/Utf8.h"
 #include "engine/data/Json.h"
 #include "player/ConnectionManager.h"
 #include "player/RunOn.h"
@@ -14,6 +15,11 @@ namespace {
 
 /// A key received stays in the save while the server lists its gift. Ours are a dozen characters at most.
 constexpr std::size_t kLongestGiftKey = 256;
+
+/// The most characters of a gift's title and description that the gift box shows: as many as fit its row and
+/// its window at their smallest type. The welcome gift's are 13 and 40.
+constexpr int kLongestGiftTitle = 24;
+constexpr int kLongestGiftDescription = 64;
 
 /// A type of mission whose progress is counted. An event's is not.
 struct MissionPeriod {
@@ -68,17 +74,21 @@ GiftItemDatum OfferedGifts(const GiftItemDatum& listed) {
     GiftItemDatum offered;
     for (int i = 0; const GiftItemData& gift : listed.Items) {
         const std::string key = ValueAt(listed.Hashes, i++);
-        // The box shows, and says it has given, only what is granted.
+        // The box shows, and says it has given, only what is granted, and no more text than it has room for.
         GiftItemData given = gift;
         std::erase_if(given.Items, [](const RewardItemData& reward) { return !GiftRewardGrants(reward); });
+        const bool isTitleCut = CutToCharacters(given.Title, kLongestGiftTitle);
+        if (CutToCharacters(given.Descript, kLongestGiftDescription) || isTitleCut) {
+            Log::Error("the gift \"{}\" is shown with its texts cut short", given.Title);
+        }
         if (key.empty()) {
-            Log::Error("the gift \"{}\" has no key", gift.Title);
+            Log::Error("the gift \"{}\" has no key", given.Title);
         } else if (key.size() > kLongestGiftKey) {
-            Log::Error("the gift \"{}\" has a key too long to keep", gift.Title);
+            Log::Error("the gift \"{}\" has a key too long to keep", given.Title);
         } else if (!std::ranges::all_of(gift.Items, NamesARow)) {
-            Log::Error("the gift \"{}\" has an id out of range", gift.Title);
+            Log::Error("the gift \"{}\" has an id out of range", given.Title);
         } else if (given.Items.empty()) {
-            Log::Error("the gift \"{}\" grants nothing", gift.Title);
+            Log::Error("the gift \"{}\" grants nothing", given.Title);
         } else {
             offered.Items.push_back(std::move(given));
             offered.Hashes.push_back(key);

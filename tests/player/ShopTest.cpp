@@ -176,5 +176,33 @@ TEST_F(Gifts, TheSaveKeepsTheKeysOfTheGiftsThatTheServerStillLists) {
     EXPECT_EQ(Service().LoadItemValue(item::kDiamond), 1501);
 }
 
+TEST_F(Gifts, TitlesAndDescriptionsAreCutOnACharacterBoundaryBeforeTheBoxShowsThem) {
+    // Our own gift's texts, and ones of a size that once took gigabytes to lay out.
+    const std::string title = "着任おめでとうございます！";
+    const std::string description =
+        "司令部から、新しい指揮官へのお祝いです。10連サルベージで仲間を探しましょう。";
+    std::string huge;
+    for (int i = 0; i < 100'000; ++i) huge += "贈";
+    m_server.files["giftitems_txt.txt"] = R"({"Hashes": ["welcome", "huge"], "Items": [
+        {"Title": ")" + title + R"(", "Descript": ")" +
+                                          description + R"(",
+         "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]},
+        {"Title": "ab)" + huge + R"(", "Descript": "ab)" +
+                                          huge + R"(",
+         "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]}]})";
+    const GiftItemDatum gifts = Await(Service().GetGiftItemsAsync());
+    ASSERT_EQ(gifts.Items.size(), 2U);
+    EXPECT_EQ(std::tie(gifts.Items[0].Title, gifts.Items[0].Descript), std::tie(title, description));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut short")));
+
+    const GiftItemData& cut = gifts.Items[1];
+    for (const std::string& text : {cut.Title.substr(2), cut.Descript.substr(2)}) {
+        EXPECT_TRUE(huge.starts_with(text));
+        EXPECT_EQ(text.size() % 3, 0U) << "whole characters";
+        EXPECT_GE(text.size(), 30U);
+        EXPECT_LT(text.size(), 3'000U);
+    }
+}
+
 }  // namespace
 }  // namespace hexfront
