@@ -38,13 +38,13 @@ TaskOf<TimeUpdate> ConnectionManager::ResetsCor() {
     const DateTime now = co_await GetTimeTaskCor();
     UpdateAutoResource(now);
 
-    const bool isNewDay = m_saveData.NextDay <= now;
+    const bool isNewDay = IsDailyResetDue(m_saveData.NextDay, now);
     if (isNewDay) {
         m_saveData.BeginDay(now);
         Log::Info("Updat Day {}", m_saveData.NextDay.ToString());
     }
-    if (m_saveData.NextWeek <= now) m_saveData.BeginWeek(now);
-    if (m_saveData.NextMonth <= now) m_saveData.BeginMonth(now);
+    if (IsWeeklyResetDue(m_saveData.NextWeek, now)) m_saveData.BeginWeek(now);
+    if (IsMonthlyResetDue(m_saveData.NextMonth, now)) m_saveData.BeginMonth(now);
     Save();
     co_return {isNewDay, now};
 }
