@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Placement.h"
+#include "engine/scene/Stage.h"
 
 namespace hexfront {
 namespace {
@@ -134,6 +135,12 @@ Ref<Object> Template::InstantiateInactive(Ref<Object> parent) const {
 
 Ref<Object> Template::Build(Ref<Object> parent, Problems& problems) const {
     return TreeBuilder().Build(m_root, Name(), parent, problems);
+}
+
+void Template::BuildAndFree(Problems& problems, const std::function<void(const Object& root)>& look) const {
+    const Ref<Object> root = Build(nullptr, problems);
+    look(*root);
+    Stage::Get().RemoveUnshown(*root);
 }
 
 bool Template::IsRootActive() const {

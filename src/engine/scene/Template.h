@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/assets/Assets.h"
@@ -37,6 +38,10 @@ public:
 
     /// Builds it inactive and hands back what is wrong, for the content check.
     Ref<Object> Build(Ref<Object> parent, Problems& problems) const;
+
+    /// Builds it inactive for a check, shows its root to `look`, and frees it again at once: no component
+    /// wakes, and nothing of it is left when the call returns.
+    void BuildAndFree(Problems& problems, const std::function<void(const Object& root)>& look) const;
 
 private:
     bool IsRootActive() const;
