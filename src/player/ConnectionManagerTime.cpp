@@ -90,6 +90,8 @@ HomeSceneReceiveData ConnectionManager::UpdateAutoResource(DateTime nowTime) {
     };
     Log::Info("{}", m_saveData.StaminaBaseTime.ToString());
     m_saveData.LastConnect = nowTime;
+    // Counted from there, fuel and ammunition would never build up again.
+    if (IsBeyondDrift(m_saveData.StaminaBaseTime, nowTime)) m_saveData.StaminaBaseTime = nowTime;
     const auto minutes =
         std::chrono::duration_cast<std::chrono::minutes>(nowTime - m_saveData.StaminaBaseTime);
     if (minutes.count() < 1) return before;

@@ -13,7 +13,7 @@ constexpr std::chrono::days kDrift{1};
 
 /// Due at its time, or when it lies further ahead than `reach`, the farthest that its rule places it.
 bool IsDue(DateTime next, DateTime now, DateTime::Duration reach) {
-    return next <= now || next - now > reach + kDrift;
+    return next <= now || IsBeyondDrift(next - reach, now);
 }
 
 DateTime ResetAfterDays(DateTime now, int days) {
@@ -33,6 +33,10 @@ DateTime NextWeeklyReset(DateTime now) {
 
 DateTime NextMonthlyReset(DateTime now) {
     return {now.Year(), now.Month() + 1, 1, kResetHour};
+}
+
+bool IsBeyondDrift(DateTime kept, DateTime now) {
+    return kept - now > kDrift;
 }
 
 // The farthest that each rule places its reset: a day ahead from 05:00, the next Monday's from the small

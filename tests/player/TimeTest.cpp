@@ -125,6 +125,23 @@ TEST_F(GameTime, FuelAndAmmunitionBuildUpByWholeMinutesToTheCap) {
     }
 }
 
+TEST_F(GameTime, FuelAndAmmunitionThatAWrongServerTimePutFarAheadBuildUpAgainFromTheServersTime) {
+    const DateTime now = Date("2030/03/05 12:00:00");
+    Service().SetItemValue(item::kFuel, 0);
+    for (const char* wrong : {"9999/11/30 12:00:00", "2030/03/06 12:00:01"}) {
+        Edit([wrong](SaveData& record) { record.StaminaBaseTime = Date(wrong); });
+        Service().UpdateAutoResource(now);
+        EXPECT_EQ(Record().StaminaBaseTime, now) << wrong;
+    }
+    Service().UpdateAutoResource(now + 10min);
+    EXPECT_EQ(Service().LoadItemValue(item::kFuel), 30);
+
+    // A clock that ran fast by a day at most only holds the count back until the server's time catches up.
+    Edit([now](SaveData& record) { record.StaminaBaseTime = now + std::chrono::days(1); });
+    Service().UpdateAutoResource(now + 10min);
+    EXPECT_EQ(Record().StaminaBaseTime, now + std::chrono::days(1));
+}
+
 TEST_F(GameTime, TheFirstHomeVisitTakesANewDayInItsStride) {
     Edit([](SaveData& record) {
         record = SaveData(Date("2030/03/31 23:00"));
