@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "assets/GameConstance.h"
@@ -9,17 +10,15 @@
 #include "engine/data/Json.h"
 #include "player/ConnectionManager.h"
 #include "player/RunOn.h"
+#include "player/ServerTexts.h"
 
 namespace hexfront {
 namespace {
 
-/// A key received stays in the save while the server lists its gift. Ours are a dozen characters at most.
-constexpr std::size_t kLongestGiftKey = 256;
-
-/// The most characters of a gift's title and description that the gift box shows: as many as fit its row and
-/// its window at their smallest type. The welcome gift's are 13 and 40.
-constexpr int kLongestGiftTitle = 24;
-constexpr int kLongestGiftDescription = 64;
+using server_text::kLongestGiftDescription;
+using server_text::kLongestGiftKey;
+using server_text::kLongestGiftTitle;
+using server_text::kMostGifts;
 
 /// A type of mission whose progress is counted. An event's is not.
 struct MissionPeriod {
@@ -72,7 +71,9 @@ GiftItemDatum OfferedGifts(const GiftItemDatum& listed) {
     if (listed.Items.empty()) Log::Info("GiftItem is null");
 
     GiftItemDatum offered;
-    for (int i = 0; const GiftItemData& gift : listed.Items) {
+    if (listed.Items.size() > kMostGifts)
+        Log::Error("only the first {} gifts of the list are offered", kMostGifts);
+    for (int i = 0; const GiftItemData& gift : listed.Items | std::views::take(kMostGifts)) {
         const std::string key = ValueAt(listed.Hashes, i++);
         // The box shows, and says it has given, only what is granted, and no more text than it has room for.
         GiftItemData given = gift;
@@ -118,9 +119,11 @@ TaskOf<GiftItemDatum> ConnectionManager::GiftsCor() {
     const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
     const std::optional<GiftItemDatum> listed = FromJson<GiftItemDatum>(text);
     // The save keeps a key only while the server lists its gift, or the keys would pile up for good. A list
-    // that does not read tells nothing of what the server offers.
-    if (listed) {
-        const std::set<std::string_view> keys(listed->Hashes.begin(), listed->Hashes.end());
+    // that does not read, or that lists nothing, tells nothing of what the server offers: a server that sent
+    // an empty list by mistake must not let every gift be taken again.
+    if (listed && !listed->Items.empty()) {
+        const std::size_t offered = std::min({listed->Hashes.size(), listed->Items.size(), kMostGifts});
+        const std::set<std::string_view> keys(listed->Hashes.begin(), listed->Hashes.begin() + offered);
         std::erase_if(m_saveData.Gifts, [&keys](const std::string& key) { return !keys.contains(key); });
     }
     co_return OfferedGifts(listed.value_or(GiftItemDatum{}));

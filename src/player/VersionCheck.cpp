@@ -4,6 +4,7 @@
 
 #include "assets/GameConstance.h"
 #include "assets/StreamingAssetManager.h"
+#include "engine/core/Utf8.h"
 #include "engine/data/Json.h"
 #include "engine/host/Host.h"
 #include "framework/AndroidVersion.h"
@@ -11,6 +12,7 @@
 #include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
 #include "player/ResponseData.h"
+#include "player/ServerTexts.h"
 
 namespace hexfront {
 namespace {
@@ -67,9 +69,13 @@ TaskOf<VersionVerdict> ResourcesBehindCor(int wanted) {
 }  // namespace
 
 TaskOf<VersionVerdict> CheckVersionCor() {
-    const std::optional<ResponseData> response =
+    std::optional<ResponseData> response =
         FromJson<ResponseData>(co_await StreamingAssetManager::LoadURLText(GameConstance::RESPONSE_URL()));
     if (!response) co_return co_await StopAtTitleCor("更新チェックデータの取得に失敗しました。");
+    if (CutToCharacters(response->msg, server_text::kLongestPage)) {
+        Log::Error("the notice of the version check is cut to its first {} characters",
+                   server_text::kLongestPage);
+    }
     if (!response->msg.empty()) co_return co_await StopAtTitleCor(response->msg);
     if (AndroidVersion::GetVersionCode() < response->androidVersion) {
         co_return co_await StopAtTitleCor("アプリの新しいバージョンの更新が必要になります。",

@@ -3,6 +3,7 @@
 #include "framework/CoroutineManager.h"
 #include "framework/screens/SceneLoader.h"
 #include "platform/storage/FileSaveStore.h"
+#include "player/ServerTexts.h"
 #include "support/GameTest.h"
 #include "support/RulesTest.h"
 
@@ -10,6 +11,7 @@
 namespace hexfront {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -76,6 +78,19 @@ TEST_F(ServiceInGame, AFailedVersionCheckTellsWhyDropsTheStoreAndOpensTheTitle) 
 
     m_serverFolder.Write("response.txt", R"({"androidVersion": 1, "iosVersion": "99", "IsLock": true})");
     EXPECT_FALSE(Await(Service().CheckResponse()));
+}
+
+TEST_F(ServiceInGame, AServersNoticeIsCutBeforeItIsLaidOut) {
+    std::string huge;
+    for (int i = 0; i < 1'000'000; ++i) huge += "工";
+    LogIn();
+    m_serverFolder.Write("response.txt", R"({"msg": ")" + huge + R"("})");
+    StoreAs("長い");
+    Drive("until text 工工工");
+    const std::string shown = huge.substr(0, huge.size() / 1'000'000 * server_text::kLongestPage);
+    EXPECT_THAT(drive::VisibleTexts(), Contains(shown));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut to its first")));
+    Dismiss("工工工");
 }
 
 TEST_F(ServiceInGame, AResourceUpdateRestartsAndStillStores) {

@@ -1,3 +1,4 @@
+#include "player/ServerTexts.h"
 #include "support/RulesTest.h"
 
 namespace hexfront {
@@ -165,14 +166,29 @@ TEST_F(Gifts, TheSaveKeepsTheKeysOfTheGiftsThatTheServerStillLists) {
         EXPECT_TRUE(Service().RecieveGiftReward(gifts.Items[1], today));
         yesterday = today;
     }
-    m_server.files["giftitems_txt.txt"] = "<html>";
-    Await(Service().GetGiftItemsAsync());
+    // Neither a list that does not read nor one that lists nothing, as a server that went wrong may send,
+    // forgets what was taken: else every gift could be taken again once the list came back.
+    for (const char* wrong : {"<html>", "{}", R"({"Hashes": [], "Items": []})", R"({"error": "busy"})"}) {
+        m_server.files["giftitems_txt.txt"] = wrong;
+        Await(Service().GetGiftItemsAsync());
+    }
+    ASSERT_EQ(offer({yesterday}).Hashes.size(), 1U);
+    EXPECT_FALSE(Service().RecieveGiftReward(offer({yesterday}).Items[0], yesterday));
+
+    // A list far longer than any real one offers its first gifts only, and the save keeps no more keys.
+    std::vector<std::string> many{yesterday};
+    for (std::size_t i = 1; i < 3 * server_text::kMostGifts; ++i) many.push_back(fmt::format("{:0>256}", i));
+    EXPECT_EQ(offer(many).Hashes.size(), server_text::kMostGifts);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    many.insert(many.begin(), "somebody else's");
+    offer(many);
+    EXPECT_EQ(TakeErrors().size(), 1U);
 
     Service().Save();
     const std::string stored = StoredText();
     EXPECT_LT(stored.size(), 20'000U);
     LogIn(stored);
-    EXPECT_THAT(Record().Gifts, ElementsAre(fmt::format("{:0>256}", 1498), yesterday));
+    EXPECT_THAT(Record().Gifts, ElementsAre(yesterday));
     EXPECT_EQ(Service().LoadItemValue(item::kDiamond), 1501);
 }
 

@@ -9,19 +9,18 @@
 #include "framework/screens/SceneLoader.h"
 #include "framework/sound/SeManager.h"
 #include "framework/ui/ub.h"
+#include "player/ServerTexts.h"
 
 namespace hexfront {
 namespace {
 
-/// The most characters of a page from the server that are shown: the news, the terms of service and the
-/// privacy policy. Each of ours is under 500, and the window scrolls.
-constexpr int kLongestServerPage = 4'000;
+using server_text::kLongestPage;
 
 /// The server's page, as far as it is shown.
 TaskOf<std::string> LoadServerPageCor(std::string url) {
     std::string text = co_await StreamingAssetManager::LoadURLText(url);
-    if (CutToCharacters(text, kLongestServerPage)) {
-        Log::Error("the page {} is cut to its first {} characters", url, kLongestServerPage);
+    if (CutToCharacters(text, kLongestPage)) {
+        Log::Error("the page {} is cut to its first {} characters", url, kLongestPage);
     }
     co_return text;
 }
