@@ -64,7 +64,10 @@ TaskOf<PackagePtr> DownloadCor(Manifest::Entry entry, Callback<float> onProgress
     onProgress(0.5F);
     const bool isIntact = HasSize(file.Path(), entry.size) && Host::Get().FileMd5(file.Path()) == entry.md5;
     PackagePtr package = isIntact ? Package::Open(file.Path()) : nullptr;
-    if (package && file.MoveTo(StreamingAssetManager::GetBundleCachePath(entry.name))) co_return package;
+    const fs::path cached = StreamingAssetManager::GetBundleCachePath(entry.name);
+    // A clock too coarse to tell the new file's time from the old one's must not let the old hash stand.
+    StreamingAssetManager::GetInstance()->ForgetFileMd5(cached);
+    if (package && file.MoveTo(cached)) co_return package;
     DebugLog::Print("damaged " + url);
     co_return nullptr;
 }

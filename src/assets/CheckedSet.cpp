@@ -18,9 +18,9 @@ fs::path VerdictFile() {
 
 }  // namespace
 
-CheckedSet::CheckedSet(const Manifest& manifest) {
+CheckedSet::CheckedSet(const Manifest& manifest, std::span<const NamedTemplate> named) {
     const AppVersion version = Host::Get().GetAppVersion();
-    m_identity = fmt::format("hexfront {} {}\n", version.name, version.code);
+    m_identity = fmt::format("hexfront {} {}\n{}\n", version.name, version.code, PackageSetRules(named));
     for (const Manifest::Entry& entry : manifest.entries)
         m_identity += fmt::format("{},{},{}\n", entry.name, entry.size, entry.md5);
 }

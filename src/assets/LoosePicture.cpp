@@ -12,7 +12,9 @@ public:
     explicit OneEntry(std::string bytes) : m_bytes(std::move(bytes)) {}
 
     const std::vector<std::string>& Entries() const override { return m_entries; }
-    std::optional<std::string> Read(const std::string& /*entry*/) const override { return m_bytes; }
+    std::optional<std::string> ReadEntry(const std::string& /*entry*/, std::size_t mostBytes) const override {
+        return m_bytes.size() <= mostBytes ? std::optional(m_bytes) : std::nullopt;
+    }
 
 private:
     std::string m_bytes;

@@ -17,6 +17,9 @@ namespace {
 constexpr std::string_view kTemplate = ".template";
 constexpr std::string_view kManifest = "assets.txt";
 
+/// All of our templates build near 9,400 objects. The bound keeps the check of a set a matter of moments.
+constexpr int kMostObjectsOfAllTemplates = 32'768;
+
 std::string_view Stem(std::string_view entry, std::string_view suffix) {
     return entry.substr(0, entry.size() - suffix.size());
 }
@@ -62,7 +65,7 @@ private:
         const std::string_view package = EnumName(AssetBundleType::atlas);
         const PackagePtr& atlases = Find(package);
         if (!atlases) return;
-        for (const char* atlas : {"UI.spriteatlas", "CharaAnim.spriteatlas"}) {
+        for (const char* atlas : {kUiAtlas, kCharaAnimAtlas}) {
             if (!atlases->Load<SpriteAtlas>(atlas)) Fail(package, atlas, "does not read");
         }
     }
@@ -103,14 +106,14 @@ private:
         const std::string_view package = EnumName(AssetBundleType::prefabs);
         // Templates find the assets that they name in the same packages as the game lets them.
         std::vector<PackagePtr> mounted;
-        for (const AssetBundleType slot : {AssetBundleType::atlas, AssetBundleType::othersprite,
-                                           AssetBundleType::prefabs, AssetBundleType::font}) {
+        for (const AssetBundleType slot : kTemplateSources) {
             if (const PackagePtr& each = Find(EnumName(slot))) mounted.push_back(each);
         }
         const Assets::MountedOnly scope(mounted);
 
         const std::set<std::string, std::less<>> screens = ScreenTemplates();
         std::set<std::string, std::less<>> seen;
+        int objects = 0;
         for (const std::string& entry : prefabs.GetArchive()->Entries()) {
             if (!entry.ends_with(kTemplate)) continue;
             const std::string name(Stem(entry, kTemplate));
@@ -121,6 +124,11 @@ private:
             if (!recipe) {
                 Fail(package, entry, "does not read");
                 continue;
+            }
+            if ((objects += recipe->ObjectCount()) > kMostObjectsOfAllTemplates) {
+                Fail(package, {},
+                     fmt::format("builds more than {} objects in all", kMostObjectsOfAllTemplates));
+                return;
             }
             Problems problems;
             const auto need = std::ranges::find(named, name, &NamedTemplate::name);
@@ -150,6 +158,14 @@ private:
 
 Problems CheckPackageSet(const PackageSet& packages, std::span<const NamedTemplate> named) {
     return SetCheck(packages).Run(named);
+}
+
+std::string PackageSetRules(std::span<const NamedTemplate> named) {
+    constexpr int kRevision = 1;
+    std::string rules = fmt::format("check {} {} {} {}", kRevision, kMostEntryBytes, kMostJsonEntryBytes,
+                                    Template::kMostObjects);
+    for (const NamedTemplate& each : named) rules += fmt::format(" {}:{}", each.name, each.controller);
+    return rules;
 }
 
 }  // namespace hexfront

@@ -39,4 +39,8 @@ using PackageSet = std::map<std::string, std::shared_ptr<const Archive>, std::le
 /// registered; they are destroyed again at the end of the frame, and nothing that was read is kept.
 Problems CheckPackageSet(const PackageSet& packages, std::span<const NamedTemplate> named);
 
+/// What `CheckPackageSet` asks of a set, in a line, so that a verdict kept from an earlier run holds only for
+/// the same check: the bounds, `named`, and a revision that is raised whenever the check comes to ask more.
+std::string PackageSetRules(std::span<const NamedTemplate> named);
+
 }  // namespace hexfront

@@ -93,19 +93,18 @@ TaskOf<bool> StreamingAssetManager::LoadCor(PackageProgress callbackProgress, Do
     }
     co_await Until([this] { return AreSlotsOpen(); });
 
-    // These are the packages whose assets a template may name.
-    for (const AssetBundleType slot : {AssetBundleType::atlas, AssetBundleType::othersprite,
-                                       AssetBundleType::prefabs, AssetBundleType::font}) {
+    for (const AssetBundleType slot : kTemplateSources) {
         Assets::Mount(m_assetBundles.at(static_cast<std::size_t>(slot))->assetBundle);
     }
-    m_atlas = co_await LoadAtlasCor("UI.spriteatlas");
-    m_charaAnimAtlas = co_await LoadAtlasCor("CharaAnim.spriteatlas");
+    m_atlas = co_await LoadAtlasCor(kUiAtlas);
+    m_charaAnimAtlas = co_await LoadAtlasCor(kCharaAnimAtlas);
     co_await Until([this] { return IsReady() && !IsPause; });
     co_return true;
 }
 
 bool StreamingAssetManager::TakeSet(const Manifest& manifest) const {
-    const CheckedSet checked(manifest);
+    const std::span<const NamedTemplate> named = SharedPanels::Get().TemplatesBuiltByName();
+    const CheckedSet checked(manifest, named);
     if (checked.IsKept()) return true;
 
     PackageSet packages;
@@ -115,7 +114,7 @@ bool StreamingAssetManager::TakeSet(const Manifest& manifest) const {
     std::ranges::for_each(m_assetBundles, add);
     std::ranges::for_each(standChacheList, add);
     std::ranges::for_each(dataListChacheList, add);
-    const Problems problems = CheckPackageSet(packages, SharedPanels::Get().TemplatesBuiltByName());
+    const Problems problems = CheckPackageSet(packages, named);
     if (problems.empty()) {
         checked.Keep();
         return true;

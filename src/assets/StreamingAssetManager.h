@@ -77,6 +77,7 @@ public:
     /// The checksum of a file of the cache. The load that follows a check, and the title's check, hash only
     /// what was written since.
     std::optional<std::string> CachedFileMd5(const std::filesystem::path& file);
+    void ForgetFileMd5(const std::filesystem::path& file) { m_knownHashes.erase(file); }
     static std::filesystem::path GetBundleCachePath(const std::string& name) {
         return GetBundleCacheFolder() / name;
     }

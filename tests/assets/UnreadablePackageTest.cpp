@@ -2,6 +2,7 @@
 
 #include "assets/CheckedSet.h"
 #include "drive/Sight.h"
+#include "framework/screens/SharedPanels.h"
 #include "support/GameTest.h"
 #include "support/Publish.h"
 #include "support/ZipFaults.h"
@@ -33,6 +34,13 @@ protected:
         Launch();
         Drive(fmt::format("tap-text はい\nuntil text {0}\ntap-text はい\nwait 1\nuntil text {0}", kFailed));
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(entry + " does not read")).Times(2)) << entry;
+    }
+
+    /// Writes the verdict of a check that found the set of that manifest sound.
+    static void Keep(const Manifest& manifest) {
+        CheckedSet(manifest, SharedPanels::Get().TemplatesBuiltByName()).Keep();
+        // It holds for the same check alone.
+        EXPECT_FALSE(CheckedSet(manifest, {}).IsKept());
     }
 
     /// The same where nothing is to be downloaded, so that no size question comes first.
@@ -124,7 +132,7 @@ TEST_F(UnreadablePackage, ASetIsCheckedOnceAsItEntersTheCacheAndAgainByAnotherVe
     PublishEntries(m_serverFolder, "prefabs", {{"Unused.template", R"({"name": "Unused", "children": [)"}});
     const std::string prefabs = Served("prefabs");
     m_data.Write("bundlecache/prefabs", prefabs);
-    CheckedSet(ServedManifest(m_serverFolder)).Keep();
+    Keep(ServedManifest(m_serverFolder));
     Boot();
     EXPECT_EQ(drive::ScreenName(), "Title");
 
@@ -136,7 +144,7 @@ TEST_F(UnreadablePackage, ASetIsCheckedOnceAsItEntersTheCacheAndAgainByAnotherVe
     // So does a set that has changed in any package.
     Publish(m_serverFolder, "prefabs", prefabs);
     m_data.Write("bundlecache/prefabs", prefabs);
-    CheckedSet(ServedManifest(m_serverFolder)).Keep();
+    Keep(ServedManifest(m_serverFolder));
     m_data.WriteZip("made", {{"note", "changed"}});
     Publish(m_serverFolder, "test", m_data.Read("made"));
     ExpectAFailedStart("Unused.template");

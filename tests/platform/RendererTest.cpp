@@ -23,7 +23,7 @@ MATCHER_P3(IsAbout, r, g, b, "") {
 /// Answers every entry with one PNG, and counts how often each is read.
 struct CountingArchive final : Archive {
     const std::vector<std::string>& Entries() const override { return reads; }
-    std::optional<std::string> Read(const std::string& entry) const override {
+    std::optional<std::string> ReadEntry(const std::string& entry, std::size_t /*mostBytes*/) const override {
         reads.push_back(entry);
         if (onRead) onRead();
         return png;

@@ -15,9 +15,10 @@ public:
 
     const std::vector<std::string>& Entries() const override { return m_entries; }
 
-    std::optional<std::string> Read(const std::string& entry) const override {
+    std::optional<std::string> ReadEntry(const std::string& entry, std::size_t mostBytes) const override {
         const auto found = m_bytes.find(entry);
-        return found != m_bytes.end() ? std::optional(found->second) : std::nullopt;
+        return found != m_bytes.end() && found->second.size() <= mostBytes ? std::optional(found->second)
+                                                                           : std::nullopt;
     }
 
 private:

@@ -43,8 +43,8 @@ void Bundle::Put(const std::string& entry, std::string bytes) {
     if (m_bytes.insert_or_assign(entry, std::move(bytes)).second) m_entries.push_back(entry);
 }
 
-std::optional<std::string> Bundle::Read(const std::string& entry) const {
-    return Has(entry) ? std::optional(m_bytes.at(entry)) : std::nullopt;
+std::optional<std::string> Bundle::ReadEntry(const std::string& entry, std::size_t mostBytes) const {
+    return Size(entry) <= mostBytes && Has(entry) ? std::optional(m_bytes.at(entry)) : std::nullopt;
 }
 
 std::string Bundle::Zip() const {

@@ -15,7 +15,7 @@ public:
     std::size_t Size(const std::string& entry) const { return Has(entry) ? m_bytes.at(entry).size() : 0; }
 
     const std::vector<std::string>& Entries() const override { return m_entries; }
-    std::optional<std::string> Read(const std::string& entry) const override;
+    std::optional<std::string> ReadEntry(const std::string& entry, std::size_t mostBytes) const override;
 
     /// For a `Package`, which is given no share in the bundle and must not outlive it.
     std::shared_ptr<const Archive> Lend() const { return {std::shared_ptr<void>(), this}; }

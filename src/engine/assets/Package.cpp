@@ -1,5 +1,7 @@
 #include "engine/assets/Package.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/host/Host.h"
@@ -12,10 +14,10 @@ PackagePtr Package::Open(const std::filesystem::path& file) {
 }
 
 std::optional<Value> Package::ReadJson(const std::string& entry, std::size_t mostBytes) const {
-    const std::optional<std::string> text = m_archive->Read(entry);
-    if (!text) return std::nullopt;
-    if (text->size() > mostBytes) {
-        Log::Error("{} is larger than {} bytes", entry, mostBytes);
+    const std::optional<std::string> text = m_archive->Read(entry, mostBytes);
+    if (!text) {
+        if (mostBytes < kMostEntryBytes && std::ranges::count(m_archive->Entries(), entry) > 0)
+            Log::Error("{} does not read, or is larger than {} bytes", entry, mostBytes);
         return std::nullopt;
     }
     std::optional<Value> value = ParseJson(*text);

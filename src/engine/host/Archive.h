@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,8 +23,14 @@ public:
 
     virtual const std::vector<std::string>& Entries() const = 0;
 
-    /// The entry's bytes; none when it is missing, damaged or larger than `kMostEntryBytes`.
-    virtual std::optional<std::string> Read(const std::string& entry) const = 0;
+    /// The entry's bytes; none when it is missing, damaged or larger than `mostBytes`, which is told before
+    /// anything is inflated.
+    std::optional<std::string> Read(const std::string& entry, std::size_t mostBytes = kMostEntryBytes) const {
+        return ReadEntry(entry, std::min(mostBytes, kMostEntryBytes));
+    }
+
+private:
+    virtual std::optional<std::string> ReadEntry(const std::string& entry, std::size_t mostBytes) const = 0;
 };
 
 }  // namespace hexfront

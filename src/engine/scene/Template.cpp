@@ -81,22 +81,16 @@ private:
 };
 
 /// Counts the objects that a node and its children would build into `count`, and stops once there are more
-/// than `most`.
+/// than `most`. Every member named "children" builds its own, as the builder reads them all.
 void CountObjects(const Value& node, int most, int& count) {
     ++count;
-    const Value* children = node.Find("children");
-    const auto* nodes = children != nullptr ? children->As<Value::List>() : nullptr;
-    if (nodes == nullptr) return;
-    for (const Value& child : *nodes) {
-        if (count > most) return;
-        CountObjects(child, most, count);
+    const auto* members = node.As<Value::Map>();
+    if (members == nullptr) return;
+    for (const Value::Member& member : *members) {
+        const auto* nodes = member.key == "children" ? member.value.As<Value::List>() : nullptr;
+        for (std::size_t i = 0; nodes != nullptr && i < nodes->size() && count <= most; ++i)
+            CountObjects((*nodes)[i], most, count);
     }
-}
-
-bool IsWithin(const Value& root, int most) {
-    int count = 0;
-    CountObjects(root, most, count);
-    return count <= most;
 }
 
 }  // namespace
@@ -106,11 +100,16 @@ TemplatePtr Template::Load(Package& package, std::string_view name) {
     // The root is an object like any other: anything but a map of its fields would build an empty object.
     std::optional<Value> root = package.ReadJson(entry, kMostJsonEntryBytes);
     if (!root || root->As<Value::Map>() == nullptr) return nullptr;
-    if (!IsWithin(*root, kMostObjects)) {
+    auto recipe = std::make_shared<Template>(std::string(name), std::move(*root));
+    if (recipe->ObjectCount() > kMostObjects) {
         Log::Error("{} would build more than {} objects", entry, kMostObjects);
         return nullptr;
     }
-    return std::make_shared<Template>(std::string(name), std::move(*root));
+    return recipe;
+}
+
+Template::Template(std::string name, Value root) : Asset(std::move(name)), m_root(std::move(root)) {
+    CountObjects(m_root, kMostObjects, m_objectCount);
 }
 
 Ref<Object> Template::Instantiate(Ref<Object> parent) const {

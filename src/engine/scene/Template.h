@@ -24,7 +24,10 @@ public:
     /// more than `kMostObjects`.
     static std::shared_ptr<const Template> Load(Package& package, std::string_view name);
 
-    Template(std::string name, Value root) : Asset(std::move(name)), m_root(std::move(root)) {}
+    Template(std::string name, Value root);
+
+    /// How many objects it builds, counted as far as one more than `kMostObjects`.
+    int ObjectCount() const { return m_objectCount; }
 
     /// Builds the tree under `parent`, or as a root, and shows it if the template says so. What is wrong with
     /// the template is logged.
@@ -47,6 +50,7 @@ private:
     bool IsRootActive() const;
 
     Value m_root;
+    int m_objectCount = 0;
 };
 
 using TemplatePtr = std::shared_ptr<const Template>;

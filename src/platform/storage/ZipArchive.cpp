@@ -28,9 +28,9 @@ ZipArchive::ZipArchive(zip* opened) : m_zip(opened, zip_discard) {
     }
 }
 
-std::optional<std::string> ZipArchive::Read(const std::string& entry) const {
+std::optional<std::string> ZipArchive::ReadEntry(const std::string& entry, std::size_t mostBytes) const {
     zip_stat_t facts{};
-    if (zip_stat(m_zip.get(), entry.c_str(), 0, &facts) != 0 || facts.size > kMostEntryBytes ||
+    if (zip_stat(m_zip.get(), entry.c_str(), 0, &facts) != 0 || facts.size > mostBytes ||
         IsLink(m_zip.get(), facts.index))
         return std::nullopt;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), facts.index, 0),

@@ -16,7 +16,7 @@ public:
     static std::shared_ptr<const Archive> Open(const std::filesystem::path& file);
 
     const std::vector<std::string>& Entries() const override { return m_entries; }
-    std::optional<std::string> Read(const std::string& entry) const override;
+    std::optional<std::string> ReadEntry(const std::string& entry, std::size_t mostBytes) const override;
 
 private:
     explicit ZipArchive(zip* opened);

@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "app/NamedTemplates.h"
+#include "assets/Manifest.h"
 #include "assets/PackageSet.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
@@ -87,6 +88,9 @@ void CheckPackages(const Content& content, Problems& problems) {
 
     PackageSet packages;
     for (const auto& [name, bundle] : content.packages) {
+        if (!IsPlainFileName(name)) {
+            problems.push_back({OriginOf(name), "is not a name that the game takes from a manifest"});
+        }
         for (const std::string& entry : bundle.Entries()) {
             if (bundle.Size(entry) <= kMostEntryBytes) continue;
             problems.push_back(

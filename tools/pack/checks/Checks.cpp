@@ -12,6 +12,7 @@ void CheckContent(const Content& content, Problems& problems) {
     CheckTables(content, problems);
     if (problems.size() == known) CheckStory(content, problems);
     CheckNames(content, problems);
+    CheckServerTexts(content, problems);
     CheckAssets(content, problems);
     // What the sources' own checks have told would only come again, without the line of its source.
     if (problems.size() == known) CheckPackages(content, problems);

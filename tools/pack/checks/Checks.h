@@ -28,6 +28,9 @@ void CheckBuilds(const Content& content, Problems& problems);
 /// running.
 void CheckPackages(const Content& content, Problems& problems);
 
+/// Holds our own server files to the bounds that the game puts on what a server sends.
+void CheckServerTexts(const Content& content, Problems& problems);
+
 /// Looks for characters that the fonts cannot draw, in everything that may be shown.
 void CheckCharacters(const Content& content, Problems& problems);
 
