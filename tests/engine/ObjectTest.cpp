@@ -169,6 +169,9 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{colour: 3}", "test.yaml:2: colour: unknown field"},
         {"{anchor: middle}", "test.yaml:2: anchor: unknown anchor \"middle\""},
         {"{size: [1, 2, 3]}", "test.yaml:2: size: expected [x, y]"},
+        {"{size: wide}", "test.yaml:2: size: expected a number"},
+        {"{size: [-100, 40]}", "test.yaml:2: size: below zero where the anchors do not stretch"},
+        {"{anchor: stretch-x, size: [-40, -2]}", "size: below zero where the anchors do not stretch"},
         {"{Witness: {power: lots}}", "test.yaml:2: power: expected a whole number"},
         {"{Witness: {partner: Ghost}}", "test.yaml:2: partner: there is no object \"Ghost\""},
         {"{Witness: {partner: Test}}", "test.yaml:2: partner: \"Test\" has no Witness"},
@@ -190,6 +193,7 @@ TEST_F(Objects, RectanglesHangFromTheirAnchors) {
         {"anchor: stretch, margin: [10, 20, 30, 40]", {{10, 40}, {770, 380}}},
         {"anchor: stretch-bottom, margin: 25, position: [0, 5], size: [0, 60]", {{25, 5}, {775, 65}}},
         {"anchor: [0.25, 0.5], pivot: [1, 0], size: 50", {{150, 200}, {200, 250}}},
+        {"anchor: stretch-x, size: [-40, 60]", {{20, 170}, {780, 230}}},
     };
     for (const auto& c : cases) {
         const Ref<Object> child =

@@ -6,6 +6,11 @@
 namespace hexfront {
 namespace {
 
+/// A member of an object's fields that names a component.
+bool IsComponentKey(std::string_view key) {
+    return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
+}
+
 /// Makes all objects and components first and reads their fields afterwards, so that a field may point at
 /// something written further down.
 class TreeBuilder {
@@ -40,13 +45,19 @@ private:
                 object.SetActive(ReadAs(member.value, true) && &object != m_reader.root);
             } else if (member.key == "children") {
                 ReadChildren(member.value, object);
-            } else if (!member.key.empty() && member.key.front() >= 'A' && member.key.front() <= 'Z') {
+            } else if (IsComponentKey(member.key)) {
                 AddComponent(member, object);
             } else {
                 placementFields.push_back(member);
             }
         }
-        ReadAs(std::move(placementFields), Placement{}).ApplyTo(object);
+        const Value fields = std::move(placementFields);
+        const Placement placement = ReadAs(fields, Placement{});
+        if (const Value* size = fields.Find("size"); size != nullptr && placement.IsInsideOut()) {
+            m_reader.field = "size";
+            m_reader.Fail(*size, "below zero where the anchors do not stretch");
+        }
+        placement.ApplyTo(object);
     }
 
     void ReadChildren(const Value& children, Object& parent) {
