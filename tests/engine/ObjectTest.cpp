@@ -49,10 +49,22 @@ private:
     static inline std::vector<std::string> s_diary;
 };
 
+/// Builds templates that the code would take a `Witness` from.
+class Spawner : public Component {
+public:
+    static void Describe(Fields<Spawner>& fields) {
+        fields.Add("onRoot", &Spawner::onRoot).Add("inTree", &Spawner::inTree);
+    }
+
+    TemplateOf<Witness> onRoot;
+    TemplateOf<InTree<Witness>> inTree;
+};
+
 class Objects : public EngineTest {
 protected:
     Objects() {
         ComponentType::Register<Witness>("Witness");
+        ComponentType::Register<Spawner>("Spawner");
         Witness::TakeDiary();
     }
 
@@ -180,6 +192,31 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
     for (const auto& c : cases) {
         Build(std::string("children:\n  - ") + c.node);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.problem))) << c.node;
+    }
+}
+
+TEST_F(Objects, ATemplateFieldRefusesATemplateWithoutWhatTheCodeTakesFromIt) {
+    AddBuiltIn("Bare.template", "{name: Bare}");
+    AddBuiltIn("OnRoot.template", "{Witness: }");
+    AddBuiltIn("Below.template", "children: [{name: Deep, children: [{Witness: }]}]");
+    const struct {
+        const char* fields;
+        const char* problem;
+    } cases[]{
+        {"{onRoot: OnRoot, inTree: OnRoot}", nullptr},
+        {"{inTree: Below}", nullptr},
+        {"{onRoot: Bare}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
+        {"{onRoot: Below}", "onRoot: \"Below\" has no Witness"},
+        {"{inTree: Bare}", "inTree: \"Bare\" has no Witness in its tree"},
+        {"{onRoot: Ghost}", "onRoot: there is no Template \"Ghost\""},
+    };
+    for (const auto& c : cases) {
+        Build(std::string("children:\n  - Spawner: ") + c.fields);
+        if (c.problem == nullptr) {
+            EXPECT_THAT(TakeErrors(), IsEmpty()) << c.fields;
+        } else {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.problem))) << c.fields;
+        }
     }
 }
 

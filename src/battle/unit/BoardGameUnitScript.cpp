@@ -1,6 +1,7 @@
 #include "battle/unit/BoardGameUnitScript.h"
 
 #include "battle/board/BoardUnitManager.h"
+#include "battle/figure/SDAnimScript.h"
 #include "battle/flow/BoardGameManager.h"
 #include "battle/hud/BattleSceneUIScript.h"
 #include "battle/hud/CameraShake.h"

@@ -235,7 +235,7 @@ private:
     TemplatePtr m_spgExplodeParticePrefab;
     TemplatePtr m_groundHitEffectPrefab;
     TemplatePtr m_skillFlashPrefab;
-    TemplatePtr m_figurePrefab;
+    TemplateOf<InTree<SDAnimScript>> m_figurePrefab;
     Ref<Object> m_look;
     Ref<Object> m_shadowObj;
     /// What leaves the ground and turns about, while the shadow stays.

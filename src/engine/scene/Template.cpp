@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Placement.h"
 
@@ -9,6 +11,18 @@ namespace {
 /// A member of an object's fields that names a component.
 bool IsComponentKey(std::string_view key) {
     return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
+}
+
+bool NodeCarries(const Value& node, const ComponentType& type, bool inTree) {
+    const auto* members = node.As<Value::Map>();
+    if (members == nullptr) return false;
+    for (const Value::Member& member : *members) {
+        if (IsComponentKey(member.key) && ComponentType::Find(member.key) == &type) return true;
+    }
+    const Value* children = inTree ? node.Find("children") : nullptr;
+    const auto* nodes = children != nullptr ? children->As<Value::List>() : nullptr;
+    return nodes != nullptr &&
+           std::ranges::any_of(*nodes, [&](const Value& child) { return NodeCarries(child, type, true); });
 }
 
 /// Makes all objects and components first and reads their fields afterwards, so that a field may point at
@@ -121,6 +135,10 @@ Ref<Object> Template::InstantiateInactive(Ref<Object> parent) const {
 
 Ref<Object> Template::Build(Ref<Object> parent, Problems& problems) const {
     return TreeBuilder().Build(m_root, Name(), parent, problems);
+}
+
+bool Template::Carries(const ComponentType& type, bool inTree) const {
+    return NodeCarries(m_root, type, inTree);
 }
 
 bool Template::IsRootActive() const {
