@@ -11,7 +11,9 @@
 # own `sudo apt-get` is what installs the packages, and nothing may need to write outside the clone.
 #
 # The root takes its packages from the mirror that this machine's apt uses for Debian 12, and its security updates
-# from the machine's mirror of those; DEBIAN_MIRROR names another mirror, as in http://MIRROR/debian.
+# from the machine's mirror of those; DEBIAN_MIRROR names another mirror, as in http://MIRROR/debian. Only an http or
+# https source will do, as debootstrap fetches from nothing else: a machine whose apt has none (a cloud image's
+# mirror+file: list, say) needs DEBIAN_MIRROR.
 #
 #     tools/check_on_clean_debian.sh --sources [APT-FOLDER]
 #
@@ -59,13 +61,18 @@ apt_sources() {
 
 # root_sources APT-FOLDER: the root's sources.list.
 root_sources() {
-    local mirror=${DEBIAN_MIRROR:-} security= found
+    local mirror=${DEBIAN_MIRROR:-} security= found usable unusable
+    local advice="name a mirror in DEBIAN_MIRROR, as in DEBIAN_MIRROR=http://MIRROR/debian"
     if [[ -z $mirror ]]; then
         found=$(apt_sources "$1")
-        mirror=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$found")
-        security=$(awk '$2 == "bookworm-security" { print $1; exit }' <<<"$found")
-        [[ -n $mirror ]] || fail "apt has no source of Debian 12 (bookworm) in $1/sources.list or $1/sources.list.d/: \
-name a mirror in DEBIAN_MIRROR, as in DEBIAN_MIRROR=http://MIRROR/debian"
+        usable=$(awk 'tolower($1) ~ /^https?:\/\// { print }' <<<"$found")
+        mirror=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$usable")
+        security=$(awk '$2 == "bookworm-security" { print $1; exit }' <<<"$usable")
+        unusable=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$found")
+        [[ -n $mirror || -z $unusable ]] || fail "apt's source of Debian 12 (bookworm) in $1 is $unusable, \
+which debootstrap cannot fetch from, and there is no http or https one: $advice"
+        [[ -n $mirror ]] || fail "apt has no source of Debian 12 (bookworm) in $1/sources.list or \
+$1/sources.list.d/: $advice"
     fi
     mirror=${mirror%/}
     [[ -n $security ]] || security=${mirror%/debian}/debian-security

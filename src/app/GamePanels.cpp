@@ -1,5 +1,6 @@
 #include "app/GamePanels.h"
 
+#include "app/NamedTemplates.h"
 #include "outgame/quest/QuestListScript.h"
 #include "story/talk/CSVTalkScript.h"
 #include "story/talk/MaskImageScript.h"
@@ -35,6 +36,10 @@ void GamePanels::HideUnitGrid() {
 
 void GamePanels::ListNormalQuests() {
     QuestListScript::SetQuests(QuestType::Normal, {0, 1, 2, 3, 4});
+}
+
+std::span<const NamedTemplate> GamePanels::TemplatesBuiltByName() const {
+    return hexfront::TemplatesBuiltByName();
 }
 
 void GamePanels::ListResourceQuests() {

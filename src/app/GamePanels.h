@@ -17,6 +17,8 @@ public:
 
     void ListNormalQuests() override;
     void ListResourceQuests() override;
+
+    std::span<const NamedTemplate> TemplatesBuiltByName() const override;
 };
 
 }  // namespace hexfront

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "assets/ReadablePackage.h"
 #include "assets/StreamingAssetManager.h"
 #include "engine/host/Host.h"
 #include "framework/debug/DebugLog.h"
@@ -65,11 +64,13 @@ TaskOf<PackagePtr> DownloadCor(Manifest::Entry entry, Callback<float> onProgress
     onProgress(0.5F);
     const bool isIntact =
         HasSize(file.Path(), entry.size) && Host::Get().FileMd5(file.Path()) == ToLower(entry.md5);
-    PackagePtr package = isIntact ? OpenReadablePackage(file.Path()) : nullptr;
+    PackagePtr package = isIntact ? Package::Open(file.Path()) : nullptr;
     if (package && file.MoveTo(StreamingAssetManager::GetBundleCachePath(entry.name))) co_return package;
     DebugLog::Print("damaged " + url);
     co_return nullptr;
 }
+
+}  // namespace
 
 Task AskToRetryCor(DownloadFailed ask) {
     Answer<bool> isEnter;
@@ -79,8 +80,6 @@ Task AskToRetryCor(DownloadFailed ask) {
     co_await Seconds(0.1F);
 }
 
-}  // namespace
-
 bool AssetBundleData::IsCached(const Manifest::Entry& entry) {
     const fs::path file = StreamingAssetManager::GetBundleCachePath(entry.name);
     const std::optional<std::string> md5 = Host::Get().FileMd5(file);
@@ -89,7 +88,7 @@ bool AssetBundleData::IsCached(const Manifest::Entry& entry) {
         return isCurrent;
     };
     if (!md5) return verdict("no file", false);
-    if (*md5 != entry.md5) return verdict("not match hash", false);
+    if (*md5 != ToLower(entry.md5)) return verdict("not match hash", false);
     if (!HasSize(file, entry.size)) return verdict("not match size", false);
     return verdict("match hash", true);
 }
@@ -114,8 +113,7 @@ TaskOf<bool> AssetBundleData::LoadCor(int length, int index, Manifest::Entry ent
 }
 
 void AssetBundleData::OpenCached() {
-    if (IsPlainFileName(Name))
-        assetBundle = OpenReadablePackage(StreamingAssetManager::GetBundleCachePath(Name));
+    if (IsPlainFileName(Name)) assetBundle = Package::Open(StreamingAssetManager::GetBundleCachePath(Name));
 }
 
 }  // namespace hexfront

@@ -18,12 +18,15 @@ using PackageProgress = Callback<int, float, int>;
 /// download is tried again after "enter", or after "cancel" and then "continue".
 using DownloadFailed = Callback<Action, Action, Action>;
 
+/// Asks through `ask`, and ends 0.1 s after the player has chosen to go on.
+Task AskToRetryCor(DownloadFailed ask);
+
 /// One package: its way from the server into the cache, and the assets that were asked of it.
 class AssetBundleData {
 public:
     explicit AssetBundleData(std::string name) : Name(std::move(name)) {}
 
-    /// Whether the cache holds exactly the file that the manifest describes.
+    /// Whether the cache holds exactly the file that the manifest describes, its checksum in either case.
     static bool IsCached(const Manifest::Entry& entry);
 
     /// Opens the package, fetching it first unless it is cached. After a failed download it asks

@@ -8,10 +8,9 @@
 
 #include "engine/data/Problem.h"
 #include "engine/host/Archive.h"
+#include "engine/scene/Object.h"
 
 namespace hexfront {
-
-class Object;
 
 /// A template that the game builds by its name, and the component that it takes from what it built.
 struct NamedTemplate {
@@ -32,9 +31,9 @@ using PackageSet = std::map<std::string, std::shared_ptr<const Archive>, std::le
 
 /// What would keep the game from running on these packages, the same for the packer and the game: a package,
 /// an atlas or a table that the game waits for and that is missing, a template or a table that does not read
-/// or is far larger than any real one, a template that its strict build refuses, and a template that the game
-/// builds by name (those of `named`, and each screen of the scene table) without what it takes from it. Empty
-/// when the game can run. Each problem's origin is "package/entry".
+/// or is far larger than any real one, a template that its strict build refuses, a screen of the scene table
+/// without its template, and a template of `named` that is missing or lacks what the game takes from it (a
+/// screen's controller among them). Empty when the game can run. Each problem's origin is "package/entry".
 ///
 /// The templates are built as the game builds them, in the running engine, which must have every component
 /// registered; they are destroyed again at the end of the frame, and nothing that was read is kept.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "assets/CheckedSet.h"
+#include "assets/PackageSet.h"
 #include "engine/host/Host.h"
 #include "framework/Kept.h"
+#include "framework/screens/SharedPanels.h"
 
 namespace hexfront {
 
@@ -63,6 +66,10 @@ TaskOf<bool> StreamingAssetManager::LoadCor(PackageProgress callbackProgress, Do
         if (!co_await AddBundle(entry.name).LoadCor(count, index, entry, callbackProgress, callbackOnFailed))
             co_return false;
     }
+    if (!TakeSet(manifest)) {
+        co_await AskToRetryCor(callbackOnFailed);
+        co_return false;
+    }
     co_await Until([this] { return AreSlotsOpen(); });
 
     // These are the packages whose assets a template may name.
@@ -74,6 +81,30 @@ TaskOf<bool> StreamingAssetManager::LoadCor(PackageProgress callbackProgress, Do
     m_charaAnimAtlas = co_await LoadAtlasCor("CharaAnim.spriteatlas");
     co_await Until([this] { return IsReady() && !IsPause; });
     co_return true;
+}
+
+bool StreamingAssetManager::TakeSet(const Manifest& manifest) const {
+    const CheckedSet checked(manifest);
+    if (checked.IsKept()) return true;
+
+    PackageSet packages;
+    const auto add = [&packages](const std::unique_ptr<AssetBundleData>& bundle) {
+        if (bundle && bundle->assetBundle) packages.emplace(bundle->Name, bundle->assetBundle->GetArchive());
+    };
+    std::ranges::for_each(m_assetBundles, add);
+    std::ranges::for_each(standChacheList, add);
+    std::ranges::for_each(dataListChacheList, add);
+    const Problems problems = CheckPackageSet(packages, SharedPanels::Get().TemplatesBuiltByName());
+    if (problems.empty()) {
+        checked.Keep();
+        return true;
+    }
+
+    // The packages stay in the cache as the server sent them, but are not taken: the retry reads the manifest
+    // anew and fetches what the server has mended meanwhile, and the set is checked again.
+    for (const Problem& problem : problems) Log::Error("{} {}", *problem.origin.file, problem.reason);
+    CheckedSet::Forget();
+    return false;
 }
 
 TaskOf<SpriteAtlasPtr> StreamingAssetManager::LoadAtlasCor(std::string name) {

@@ -11,6 +11,7 @@
 #include "assets/AssetBundleData.h"
 #include "assets/AssetKinds.h"
 #include "engine/assets/Sprite.h"
+#include "engine/host/Http.h"
 
 namespace hexfront {
 
@@ -63,6 +64,9 @@ public:
             co_await ShowErrorCor(onErrorObj, DataErrorMessage(complaint));
         }
     }
+
+    /// What the player is told of a GET that failed so.
+    static std::string FailureMessage(HttpFailure failure, int responseCode);
 
     /// Shows `text` in the window's "msgText" until its "button" is pressed.
     static Task OnErrorCor(Ref<Object> obj, std::string text);
@@ -151,6 +155,9 @@ private:
     static AssetBundleData* Find(const Bundles& bundles, std::string_view name);
 
     AssetBundleData& AddBundle(const std::string& name);
+    /// Whether the game can run on the open packages of `manifest`: checked once for the set, as it enters
+    /// the cache, and told in error lines when it cannot.
+    bool TakeSet(const Manifest& manifest) const;
     bool AreSlotsOpen() const;
     TaskOf<SpriteAtlasPtr> LoadAtlasCor(std::string name);
     SpritePtr LoadSkinSprite(SkinCache& cache, const UnitSkinRow& skin, std::string_view suffix) const;

@@ -17,8 +17,6 @@ std::string StreamingAssetManager::GetPackageUrl(const std::string& name) {
 
 TaskOf<std::string> StreamingAssetManager::WebRequsetCor(std::string url, Callback<float> callbackProgress,
                                                          Ref<Object> onErrorObj) {
-    constexpr std::string_view kNetworkError =
-        "通信エラーが発生しました。\nネットワーク状況をお確かめください";
     while (true) {
         const std::unique_ptr<HttpRequest> request = Host::Get().GetHttp().Get(url);
         while (!request->IsDone()) {
@@ -27,18 +25,28 @@ TaskOf<std::string> StreamingAssetManager::WebRequsetCor(std::string url, Callba
         }
         if (request->Result() == HttpResult::Success) co_return request->Text();
 
-        std::string message;
-        if (request->Result() == HttpResult::ConnectionError) {
-            DebugLog::Print(fmt::format("{} {}", request->ResponseCode(), url));
-            message = fmt::format("{}({})", kNetworkError, request->ResponseCode());
-        } else {
-            DebugLog::Print(request->Error());
-            message = request->Result() == HttpResult::ProtocolError
-                          ? fmt::format("{}\n{}", kNetworkError, request->Error())
-                          : DataErrorMessage(request->Error());
-        }
-        co_await ShowErrorCor(onErrorObj, message);
+        Log::Warning("GET {}: {}", url, request->Error());
+        DebugLog::Print(request->Result() == HttpResult::ConnectionError
+                            ? fmt::format("{} {}", request->ResponseCode(), url)
+                            : request->Error());
+        co_await ShowErrorCor(onErrorObj, FailureMessage(request->Failure(), request->ResponseCode()));
     }
+}
+
+// The operator looks each reason up in the hosting guide, so a new one goes into its table too.
+std::string StreamingAssetManager::FailureMessage(HttpFailure failure, int responseCode) {
+    constexpr std::string_view kNetworkError =
+        "通信エラーが発生しました。\nネットワーク状況をお確かめください";
+    switch (failure) {
+        case HttpFailure::ErrorStatus:
+            return fmt::format("{}\nサーバーからエラーが返されました（{}）", kNetworkError, responseCode);
+        case HttpFailure::TooLong: return DataErrorMessage("受信したデータが大きすぎます");
+        case HttpFailure::NotStored: return DataErrorMessage("受信したデータを保存できませんでした");
+        case HttpFailure::Undecodable: return DataErrorMessage("受信したデータを展開できませんでした");
+        case HttpFailure::None:
+        case HttpFailure::Connection: break;
+    }
+    return fmt::format("{}({})", kNetworkError, responseCode);
 }
 
 std::string StreamingAssetManager::DataErrorMessage(const std::string& error) {

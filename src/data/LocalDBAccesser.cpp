@@ -76,6 +76,12 @@ bool LocalDBAccesser::ReadTable(Package& package, std::string_view name) {
     return isRead;
 }
 
+std::vector<std::string_view> LocalDBAccesser::TableNames() {
+    std::vector<std::string_view> names;
+    ForEachTable([&names](const char* name, auto /*member*/) { names.emplace_back(name); });
+    return names;
+}
+
 void LocalDBAccesser::Init() {
     ForEachTable([this]<class Row>(const char* name, TablePtr<Row> LocalDBAccesser::*member) {
         StreamingAssetManager::GetInstance()->LoadData<Table<Row>>(

@@ -44,6 +44,8 @@ public:
     /// Whether the package's table `name` reads as the rows that are held under that name here; the package
     /// keeps what it read. A table of any other name is not ours to read, and passes.
     static bool ReadTable(Package& package, std::string_view name);
+    /// The tables that `Init` asks for, each from the package "data_" + its name.
+    static std::vector<std::string_view> TableNames();
 
     /// Asks for the downloaded tables, which arrive over the next frames.
     void Init();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <malloc.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -36,6 +37,16 @@ void ReturnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
+/// Under a limit on the size of a file the system would end the game at the write that passes it, in the
+/// middle of a download or a save. With the signal caught, that write fails instead, as it does on a full
+/// disk, and the game says so. A caught signal is reset for any program that the game starts.
+void FailWritesBeyondTheFileSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = [](int /*signal*/) {};
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const Setup& setup, const DeviceClock& clock)
@@ -47,6 +58,7 @@ DesktopHost::DesktopHost(const Setup& setup, const DeviceClock& clock)
       m_settings(ReadSettings({m_dataFolder, setup.builtInFile.parent_path()})),
       m_saveStore(m_disk, m_dataFolder) {
     ReturnLargeBlocks();
+    FailWritesBeyondTheFileSizeLimit();
 }
 
 DesktopHost::~DesktopHost() = default;

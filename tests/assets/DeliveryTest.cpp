@@ -102,15 +102,24 @@ TEST_F(Delivery, FetchesEverythingOnceAndThenOnlyWhatChangedOrIsDamaged) {
     damaged[damaged.size() / 2] ^= 1;
     m_data.Write("bundlecache/se", damaged);
     EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
+}
 
-    // The cache is told by its lower-case hash, so a hash the server wrote in capitals never matches it.
-    const std::string manifest = m_serverFolder.Read(kPackageFolder + "assets.txt");
-    const std::string md5 = pack::Md5(m_data.Read("bundlecache/se"));
-    std::string capitals = md5;
-    for (char& digit : capitals) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
-    m_serverFolder.Write(kPackageFolder + "assets.txt", ReplaceAll(manifest, md5, capitals));
-    EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
-    EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
+TEST_F(Delivery, AHashInCapitalsIsTheSameHash) {
+    UseOwnServerFolder();
+    std::string manifest = m_serverFolder.Read(kPackageFolder + "assets.txt");
+    for (const Manifest::Entry& entry : ServedManifest(m_serverFolder).entries) {
+        std::string capitals = entry.md5;
+        for (char& digit : capitals)
+            digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+        manifest = ReplaceAll(manifest, entry.md5, capitals);
+    }
+    m_serverFolder.Write(kPackageFolder + "assets.txt", manifest);
+
+    EXPECT_EQ(FetchedByAStart().size(), ServedManifest(m_serverFolder).entries.size());
+    EXPECT_THAT(FetchedByAStart(), IsEmpty());
+    // The title's own check finds the cache current too, and lets the player in instead of restarting.
+    Drive("tap StartButton\nuntil object AgreeButton");
+    EXPECT_THAT(TakeFetched(), IsEmpty());
 }
 
 TEST_F(Delivery, AManifestThatFailsShowsWhyAndIsFetchedAgain) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/CheckedSet.h"
 #include "drive/Sight.h"
 #include "support/GameTest.h"
 #include "support/Publish.h"
@@ -32,6 +33,13 @@ protected:
         Launch();
         Drive(fmt::format("tap-text はい\nuntil text {0}\ntap-text はい\nwait 1\nuntil text {0}", kFailed));
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(entry + " does not read")).Times(2)) << entry;
+    }
+
+    /// The same where nothing is to be downloaded, so that no size question comes first.
+    void ExpectAFailedStartWithoutDownload(const std::string& line) {
+        Launch();
+        Drive(fmt::format("until text {0}\ntap-text はい\nwait 1\nuntil text {0}", kFailed));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(line)).Times(2)) << line;
     }
 
     /// A player who declines, and deletes the cache once the server is mended, reaches the title.
@@ -82,6 +90,56 @@ TEST_F(UnreadablePackage, AScreenThatDoesNotReadIsAFailedDownloadNotABlankScreen
     ExpectAFailedStart("Home.template");
     Publish(m_serverFolder, "prefabs", prefabs);
     ExpectTheCacheButtonToMend();
+}
+
+TEST_F(UnreadablePackage, ASetThatLacksWhatTheGameWaitsForIsAFailedDownloadNotAHeldBoot) {
+    const std::string manifestFile = kPackageFolder + "assets.txt";
+    const std::string manifest = m_serverFolder.Read(manifestFile);
+    const auto lineOf = [&manifest](const std::string& package) {
+        const std::size_t start = manifest.find("\n" + package + ",") + 1;
+        return manifest.substr(start, manifest.find('\n', start) + 1 - start);
+    };
+    const std::pair<std::string, std::string> cases[]{
+        {ReplaceAll(manifest, lineOf("data_skill"), ""), R"(assets.txt names no package "data_skill")"},
+        // A manifest that a transfer or an upload ended early at a line end still parses.
+        {manifest.substr(0, manifest.find(lineOf("prefabs"))), R"(assets.txt names no package "prefabs")"},
+    };
+    for (const auto& [served, line] : cases) {
+        m_serverFolder.Write(manifestFile, served);
+        ExpectAFailedStartWithoutDownload(line);
+    }
+
+    m_serverFolder.Write(manifestFile, manifest);
+    const std::string skills = Served("data_skill");
+    m_data.WriteZip("made", {{"skill.txt", "not the table"}});
+    Publish(m_serverFolder, "data_skill", m_data.Read("made"));
+    ExpectAFailedStart("skill.table");
+    Publish(m_serverFolder, "data_skill", skills);
+    ExpectTheCacheButtonToMend();
+}
+
+TEST_F(UnreadablePackage, ASetIsCheckedOnceAsItEntersTheCacheAndAgainByAnotherVersionOfTheGame) {
+    // A template that no screen builds, and that the check would refuse. Once the cache holds it under a
+    // verdict for its set, only another version of the game looks again.
+    PublishEntries(m_serverFolder, "prefabs", {{"Unused.template", R"({"name": "Unused", "children": [)"}});
+    const std::string prefabs = Served("prefabs");
+    m_data.Write("bundlecache/prefabs", prefabs);
+    CheckedSet(ServedManifest(m_serverFolder)).Keep();
+    Boot();
+    EXPECT_EQ(drive::ScreenName(), "Title");
+
+    const std::string verdict = m_data.Read("bundlecache/.checked~");
+    EXPECT_THAT(verdict, HasSubstr(m_game->GetHost().GetAppVersion().name));
+    m_data.Write("bundlecache/.checked~", "hexfront 0.0 1" + verdict.substr(verdict.find('\n')));
+    ExpectAFailedStartWithoutDownload("Unused.template does not read");
+
+    // So does a set that has changed in any package.
+    Publish(m_serverFolder, "prefabs", prefabs);
+    m_data.Write("bundlecache/prefabs", prefabs);
+    CheckedSet(ServedManifest(m_serverFolder)).Keep();
+    m_data.WriteZip("made", {{"note", "changed"}});
+    Publish(m_serverFolder, "test", m_data.Read("made"));
+    ExpectAFailedStart("Unused.template");
 }
 
 }  // namespace

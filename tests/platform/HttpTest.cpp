@@ -77,14 +77,15 @@ TEST_F(Network, TellsTheKindsOfErrorApartAndLeavesNoFile) {
         Fault fault;
         const char* file;
         HttpResult result;
+        HttpFailure failure;
         int code;
     } cases[]{
-        {Fault::NotFound, "news", HttpResult::ProtocolError, 404},
-        {Fault::ServerError, "news", HttpResult::ProtocolError, 500},
-        {Fault::CutShort, "news", HttpResult::ConnectionError, 200},
-        {Fault::None, "no/such/folder", HttpResult::DataProcessingError, 0},
-        {Fault::Stall, "news", HttpResult::ConnectionError, 0},
-        {Fault::Endless, "news", HttpResult::DataProcessingError, 200},
+        {Fault::NotFound, "news", HttpResult::ProtocolError, HttpFailure::ErrorStatus, 404},
+        {Fault::ServerError, "news", HttpResult::ProtocolError, HttpFailure::ErrorStatus, 500},
+        {Fault::CutShort, "news", HttpResult::ConnectionError, HttpFailure::Connection, 200},
+        {Fault::None, "no/such/folder", HttpResult::DataProcessingError, HttpFailure::NotStored, 0},
+        {Fault::Stall, "news", HttpResult::ConnectionError, HttpFailure::Connection, 0},
+        {Fault::Endless, "news", HttpResult::DataProcessingError, HttpFailure::TooLong, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));
@@ -93,6 +94,7 @@ TEST_F(Network, TellsTheKindsOfErrorApartAndLeavesNoFile) {
         const auto request =
             Finished(m_http.Download(m_server.Url() + "news.txt", m_cache / c.file, 1 << 20));
         EXPECT_EQ(request->Result(), c.result);
+        EXPECT_EQ(request->Failure(), c.failure);
         EXPECT_EQ(request->ResponseCode(), c.code);
         EXPECT_NE(request->Error(), "");
         EXPECT_THAT(m_cache.Files(), testing::IsEmpty());

@@ -108,6 +108,7 @@ public:
         return Time::FrameCount() > m_askedAt ? HttpResult::Success : HttpResult::InProgress;
     }
     int ResponseCode() const override { return 200; }
+    HttpFailure Failure() const override { return HttpFailure::None; }
     std::string Error() const override { return {}; }
     float Progress() const override { return 0; }
     const std::string& Text() const override { return m_text; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The clean Debian root takes its mirrors from the machine's apt sources, in either of apt's forms, or from
-# DEBIAN_MIRROR, and refuses to start without one.
+# DEBIAN_MIRROR, and refuses to start without one. Only http and https sources will do.
 #
 #     clean_debian_sources.sh CHECK_SCRIPT
 set -euo pipefail
@@ -76,12 +76,47 @@ expect lines 'deb http://chosen.example/debian bookworm main
 deb http://chosen.example/debian bookworm-updates main
 deb http://chosen.example/debian-security bookworm-security main' DEBIAN_MIRROR=http://chosen.example/debian
 
+# Only http and https sources are taken, as debootstrap fetches from nothing else: a cloud image's list of mirrors in
+# a file is passed over, in either form.
+mkdir -p "$work/mirrors/sources.list.d"
+cat >"$work/mirrors/sources.list" <<'EOF'
+deb mirror+file:///etc/apt/mirrors/debian.list bookworm main
+deb mirror+file:///etc/apt/mirrors/debian-security.list bookworm-security main
+deb file:///srv/debian bookworm main
+EOF
+cat >"$work/mirrors/sources.list.d/debian.sources" <<'EOF'
+Types: deb
+URIs: mirror+http://mirrors.example/debian.list cdrom:[Debian]/ http://archive.example/debian
+Suites: bookworm bookworm-updates
+EOF
+expect mirrors 'deb http://archive.example/debian bookworm main
+deb http://archive.example/debian bookworm-updates main
+deb http://archive.example/debian-security bookworm-security main'
+
+# refused NAME WORDS...: the script stops for the apt folder NAME, with a message that has each of WORDS.
+refused() {
+    local name=$1 got word
+    shift
+    if got=$("$check" --sources "$work/$name" 2>&1); then
+        printf '%s: wanted a failure, got\n%s\n' "$name" "$got" >&2
+        failures=$((failures + 1))
+    fi
+    for word in "$@"; do
+        if [[ $got != *"$word"* ]]; then
+            printf '%s: wanted a failure that names %s, got\n%s\n' "$name" "$word" "$got" >&2
+            failures=$((failures + 1))
+        fi
+    done
+}
+
 # With neither, the script stops and says how to name one.
 mkdir -p "$work/none/sources.list.d"
 grep -v bookworm "$work/stanzas/sources.list.d/debian.sources" >"$work/none/sources.list.d/debian.sources"
-if got=$("$check" --sources "$work/none" 2>&1) || [[ $got != *DEBIAN_MIRROR=* ]]; then
-    printf 'none: wanted a failure that names DEBIAN_MIRROR, got\n%s\n' "$got" >&2
-    failures=$((failures + 1))
-fi
+refused none DEBIAN_MIRROR=
+
+# So it does when apt's only sources are ones that debootstrap cannot use, and it says which.
+mkdir -p "$work/unusable"
+head -n 2 "$work/mirrors/sources.list" >"$work/unusable/sources.list"
+refused unusable DEBIAN_MIRROR= mirror+file:///etc/apt/mirrors/debian.list
 
 ((failures == 0))

@@ -12,6 +12,7 @@ class Bundle final : public Archive {
 public:
     void Put(const std::string& entry, std::string bytes);
     bool Has(const std::string& entry) const { return m_bytes.contains(entry); }
+    std::size_t Size(const std::string& entry) const { return Has(entry) ? m_bytes.at(entry).size() : 0; }
 
     const std::vector<std::string>& Entries() const override { return m_entries; }
     std::optional<std::string> Read(const std::string& entry) const override;

@@ -28,6 +28,19 @@ public:
         Get().m_mounted.push_back(package);
     }
 
+    /// While it lives, templates find the assets of its packages alone, and not those mounted before it.
+    class MountedOnly {
+    public:
+        explicit MountedOnly(const std::vector<PackagePtr>& packages)
+            : m_before(std::exchange(Get().m_mounted, {packages.begin(), packages.end()})) {}
+        MountedOnly(const MountedOnly&) = delete;
+        MountedOnly& operator=(const MountedOnly&) = delete;
+        ~MountedOnly() { Get().m_mounted = std::move(m_before); }
+
+    private:
+        std::vector<std::weak_ptr<Package>> m_before;
+    };
+
     /// Looks among the built-in resources first, then in the mounted packages in order.
     template <class T>
     static std::shared_ptr<const T> Find(std::string_view name) {
@@ -66,8 +79,9 @@ bool IsSound(const std::string& entry, const Reader& reader);
 /// also, with an error line, when it does not fit. Unknown members are passed over, since a package may be
 /// newer than the app.
 template <class T>
-std::optional<T> ReadRecord(const Package& package, const std::string& entry) {
-    const std::optional<Value> value = package.ReadJson(entry);
+std::optional<T> ReadRecord(const Package& package, const std::string& entry,
+                            std::size_t mostBytes = kMostEntryBytes) {
+    const std::optional<Value> value = package.ReadJson(entry, mostBytes);
     if (!value) return std::nullopt;
     T record{};
     Reader reader{.mode = Reader::Mode::Lenient};

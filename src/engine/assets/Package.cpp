@@ -11,9 +11,13 @@ PackagePtr Package::Open(const std::filesystem::path& file) {
     return archive ? std::make_shared<Package>(std::move(archive)) : nullptr;
 }
 
-std::optional<Value> Package::ReadJson(const std::string& entry) const {
+std::optional<Value> Package::ReadJson(const std::string& entry, std::size_t mostBytes) const {
     const std::optional<std::string> text = m_archive->Read(entry);
     if (!text) return std::nullopt;
+    if (text->size() > mostBytes) {
+        Log::Error("{} is larger than {} bytes", entry, mostBytes);
+        return std::nullopt;
+    }
     std::optional<Value> value = ParseJson(*text);
     if (!value) Log::Error("{} is damaged", entry);
     return value;

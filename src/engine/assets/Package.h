@@ -77,8 +77,9 @@ public:
 
     const std::shared_ptr<const Archive>& GetArchive() const { return m_archive; }
 
-    /// None when the entry is missing; also, with an error line, when it is not JSON.
-    std::optional<Value> ReadJson(const std::string& entry) const;
+    /// None when the entry is missing; also, with an error line, when it is not JSON or is larger than
+    /// `mostBytes`.
+    std::optional<Value> ReadJson(const std::string& entry, std::size_t mostBytes = kMostEntryBytes) const;
 
 private:
     std::shared_ptr<const Archive> m_archive;

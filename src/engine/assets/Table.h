@@ -24,7 +24,8 @@ public:
 
     /// A table without a sheet is damaged.
     static std::shared_ptr<const Table> Load(Package& package, std::string_view name) {
-        std::optional<Contents> contents = ReadRecord<Contents>(package, std::string(name) + ".table");
+        std::optional<Contents> contents =
+            ReadRecord<Contents>(package, std::string(name) + ".table", kMostJsonEntryBytes);
         if (!contents || contents->sheets.empty()) return nullptr;
         return std::make_shared<Table>(std::string(name), std::move(contents->sheets));
     }

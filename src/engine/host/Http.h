@@ -18,6 +18,21 @@ enum class HttpResult {
     DataProcessingError,
 };
 
+/// What went wrong with a request, for the game to tell the player in its own words.
+enum class HttpFailure {
+    None,
+    /// Every connection error: the server was not reached, stalled, crawled or broke off, the address was
+    /// not a web address, or the request was cancelled.
+    Connection,
+    /// The protocol error. The status is the response code.
+    ErrorStatus,
+    /// The data-processing errors: the body was longer than the request allowed, could not be written (a
+    /// full disk), or could not be decoded.
+    TooLong,
+    NotStored,
+    Undecodable,
+};
+
 /// One GET. Destroying it cancels it.
 class HttpRequest {
 public:
@@ -28,6 +43,9 @@ public:
     virtual HttpResult Result() const = 0;
     /// The HTTP status, or 0 when none came.
     virtual int ResponseCode() const = 0;
+    /// None until the request has failed.
+    virtual HttpFailure Failure() const = 0;
+    /// The client's own account of a failure, in English: for the log, never for the player.
     virtual std::string Error() const = 0;
     /// From 0 to 1; it stays 0 while the length is unknown.
     virtual float Progress() const = 0;

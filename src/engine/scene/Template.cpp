@@ -104,12 +104,36 @@ private:
     std::vector<std::pair<Component*, const Value*>> m_unread;
 };
 
+/// Counts the objects that a node and its children would build into `count`, and stops once there are more
+/// than `most`.
+void CountObjects(const Value& node, int most, int& count) {
+    ++count;
+    const Value* children = node.Find("children");
+    const auto* nodes = children != nullptr ? children->As<Value::List>() : nullptr;
+    if (nodes == nullptr) return;
+    for (const Value& child : *nodes) {
+        if (count > most) return;
+        CountObjects(child, most, count);
+    }
+}
+
+bool IsWithin(const Value& root, int most) {
+    int count = 0;
+    CountObjects(root, most, count);
+    return count <= most;
+}
+
 }  // namespace
 
 TemplatePtr Template::Load(Package& package, std::string_view name) {
+    const std::string entry = std::string(name) + ".template";
     // The root is an object like any other: anything but a map of its fields would build an empty object.
-    std::optional<Value> root = package.ReadJson(std::string(name) + ".template");
+    std::optional<Value> root = package.ReadJson(entry, kMostJsonEntryBytes);
     if (!root || root->As<Value::Map>() == nullptr) return nullptr;
+    if (!IsWithin(*root, kMostObjects)) {
+        Log::Error("{} would build more than {} objects", entry, kMostObjects);
+        return nullptr;
+    }
     return std::make_shared<Template>(std::string(name), std::move(*root));
 }
 

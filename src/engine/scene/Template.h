@@ -18,6 +18,11 @@ namespace hexfront {
 /// Nested templates and named styles have been written out by the packer. Stored as "NAME.template".
 class Template : public Asset {
 public:
+    /// The most objects that one template may build. The largest of ours has near 700.
+    static constexpr int kMostObjects = 2048;
+
+    /// Null when the entry is missing, does not read, is larger than `kMostJsonEntryBytes` or would build
+    /// more than `kMostObjects`.
     static std::shared_ptr<const Template> Load(Package& package, std::string_view name);
 
     Template(std::string name, Value root) : Asset(std::move(name)), m_root(std::move(root)) {}

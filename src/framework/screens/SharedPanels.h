@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "assets/PackageSet.h"
 #include "engine/core/Service.h"
 #include "player/ScenarioFlag.h"
 
@@ -21,6 +24,9 @@ public:
     /// Which quests the quest list is to show.
     virtual void ListNormalQuests() = 0;
     virtual void ListResourceQuests() = 0;
+
+    /// Every template that the game builds by its name, with what it takes from it.
+    virtual std::span<const NamedTemplate> TemplatesBuiltByName() const = 0;
 };
 
 }  // namespace hexfront

@@ -18,7 +18,19 @@ constexpr long kMaxRedirects = 8;
 constexpr long kBufferBytes = 256L << 10;
 constexpr int kFirstUnsuccessfulStatus = 300;
 constexpr const char* kNotStored = "The answer could not be stored";
-constexpr const char* kTooLong = "受信したデータが大きすぎます";
+constexpr const char* kTooLong = "The answer is longer than the request allows";
+
+HttpResult ResultOf(HttpFailure failure) {
+    switch (failure) {
+        case HttpFailure::None: return HttpResult::InProgress;
+        case HttpFailure::Connection: return HttpResult::ConnectionError;
+        case HttpFailure::ErrorStatus: return HttpResult::ProtocolError;
+        case HttpFailure::TooLong:
+        case HttpFailure::NotStored:
+        case HttpFailure::Undecodable: return HttpResult::DataProcessingError;
+    }
+    return HttpResult::ConnectionError;
+}
 
 }  // namespace
 
@@ -34,9 +46,9 @@ CurlRequest::CurlRequest(std::shared_ptr<CurlSession> session, const std::string
         m_file.emplace(m_path, O_WRONLY | O_CREAT | O_EXCL);
     }
     if (m_file && !*m_file) {
-        Fail(HttpResult::DataProcessingError, kNotStored);
+        Fail(HttpFailure::NotStored, kNotStored);
     } else if (!IsWebUrl(url)) {
-        Fail(HttpResult::ConnectionError, "Not an http or https address");
+        Fail(HttpFailure::Connection, "Not an http or https address");
     } else {
         Configure(url, limits);
         m_session->Add(*this);
@@ -44,7 +56,7 @@ CurlRequest::CurlRequest(std::shared_ptr<CurlSession> session, const std::string
 }
 
 CurlRequest::~CurlRequest() {
-    if (m_result == HttpResult::InProgress) Fail(HttpResult::ConnectionError, "Cancelled");
+    if (m_result == HttpResult::InProgress) Fail(HttpFailure::Connection, "Cancelled");
 }
 
 void CurlRequest::Configure(const std::string& url, const Limits& limits) {
@@ -107,15 +119,15 @@ void CurlRequest::OnEnded(int curlCode) {
     const auto code = static_cast<CURLcode>(curlCode);
     if (ResponseCode() >= kFirstUnsuccessfulStatus &&
         (code == CURLE_OK || code == CURLE_HTTP_RETURNED_ERROR)) {
-        Fail(HttpResult::ProtocolError, fmt::format("HTTP {}", ResponseCode()));
+        Fail(HttpFailure::ErrorStatus, fmt::format("HTTP {}", ResponseCode()));
     } else if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && m_isTooLong)) {
-        Fail(HttpResult::DataProcessingError, kTooLong);
+        Fail(HttpFailure::TooLong, kTooLong);
     } else if (code == CURLE_BAD_CONTENT_ENCODING) {
-        Fail(HttpResult::DataProcessingError, curl_easy_strerror(code));
+        Fail(HttpFailure::Undecodable, curl_easy_strerror(code));
     } else if (code != CURLE_OK && code != CURLE_WRITE_ERROR) {
-        Fail(HttpResult::ConnectionError, curl_easy_strerror(code));
+        Fail(HttpFailure::Connection, curl_easy_strerror(code));
     } else if (code == CURLE_WRITE_ERROR || (m_file && !m_file->Close())) {
-        Fail(HttpResult::DataProcessingError, kNotStored);
+        Fail(HttpFailure::NotStored, kNotStored);
     } else {
         m_session->Remove(*this);
         m_result = HttpResult::Success;
@@ -125,12 +137,13 @@ void CurlRequest::OnEnded(int curlCode) {
 void CurlRequest::GiveUpIfStalled(std::chrono::milliseconds timeout) {
     const auto now = std::chrono::steady_clock::now();
     if (!m_quietSince) m_quietSince = now;
-    if (now - *m_quietSince > timeout) Fail(HttpResult::ConnectionError, "The server stopped answering");
+    if (now - *m_quietSince > timeout) Fail(HttpFailure::Connection, "The server stopped answering");
 }
 
-void CurlRequest::Fail(HttpResult result, std::string error) {
+void CurlRequest::Fail(HttpFailure failure, std::string error) {
     m_session->Remove(*this);
-    m_result = result;
+    m_failure = failure;
+    m_result = ResultOf(failure);
     m_error = std::move(error);
     m_text.clear();
     m_file.reset();

@@ -28,6 +28,7 @@ public:
 
     HttpResult Result() const override { return m_result; }
     int ResponseCode() const override;
+    HttpFailure Failure() const override { return m_failure; }
     std::string Error() const override { return m_error; }
     float Progress() const override;
     const std::string& Text() const override { return m_text; }
@@ -41,7 +42,7 @@ private:
 
     void Configure(const std::string& url, const Limits& limits);
     bool Store(std::string_view bytes);
-    void Fail(HttpResult result, std::string error);
+    void Fail(HttpFailure failure, std::string error);
 
     std::shared_ptr<CurlSession> m_session;
     std::unique_ptr<void, void (*)(void*)> m_easy;
@@ -54,6 +55,7 @@ private:
     /// None from the arrival of bytes until the next look at the clock.
     std::optional<std::chrono::steady_clock::time_point> m_quietSince;
     HttpResult m_result = HttpResult::InProgress;
+    HttpFailure m_failure = HttpFailure::None;
     std::string m_error;
 };
 

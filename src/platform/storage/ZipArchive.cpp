@@ -6,10 +6,6 @@
 namespace hexfront::platform {
 namespace {
 
-/// The largest of our assets, a font, is under 5 MB. An entry that claims more than three times that is a
-/// damaged one, and gets no memory.
-constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{16} << 20;
-
 /// The bytes of a link are the path it points to, not the asset that its name promises.
 bool IsLink(zip* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
@@ -34,7 +30,7 @@ ZipArchive::ZipArchive(zip* opened) : m_zip(opened, zip_discard) {
 
 std::optional<std::string> ZipArchive::Read(const std::string& entry) const {
     zip_stat_t facts{};
-    if (zip_stat(m_zip.get(), entry.c_str(), 0, &facts) != 0 || facts.size > kMaxEntryBytes ||
+    if (zip_stat(m_zip.get(), entry.c_str(), 0, &facts) != 0 || facts.size > kMostEntryBytes ||
         IsLink(m_zip.get(), facts.index))
         return std::nullopt;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), facts.index, 0),

@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
 #include "app/Components.h"
+#include "app/NamedTemplates.h"
+#include "assets/PackageSet.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/world/Material.h"
@@ -74,6 +78,26 @@ void CheckBuilds(const Content& content, Problems& problems) {
         Assets::Mount(packages.emplace_back(std::make_shared<Package>(bundle.Lend())));
     }
     BuildEach(content.templates, problems);
+}
+
+void CheckPackages(const Content& content, Problems& problems) {
+    RegisterComponents();
+    CheckHost host(content.builtIn);
+    const Engine engine(host, {});
+
+    PackageSet packages;
+    for (const auto& [name, bundle] : content.packages) {
+        for (const std::string& entry : bundle.Entries()) {
+            if (bundle.Size(entry) <= kMostEntryBytes) continue;
+            problems.push_back(
+                {OriginOf(name), fmt::format("{} is larger than the game reads, {} bytes at the most", entry,
+                                             kMostEntryBytes)});
+        }
+        packages.emplace(name, bundle.Lend());
+    }
+    for (Problem& problem : CheckPackageSet(packages, TemplatesBuiltByName())) {
+        problems.push_back({problem.origin, "the game would refuse it: " + problem.reason});
+    }
 }
 
 }  // namespace hexfront::pack

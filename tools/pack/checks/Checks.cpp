@@ -13,6 +13,8 @@ void CheckContent(const Content& content, Problems& problems) {
     if (problems.size() == known) CheckStory(content, problems);
     CheckNames(content, problems);
     CheckAssets(content, problems);
+    // What the sources' own checks have told would only come again, without the line of its source.
+    if (problems.size() == known) CheckPackages(content, problems);
 }
 
 }  // namespace hexfront::pack

@@ -23,6 +23,11 @@ void CheckAssets(const Content& content, Problems& problems);
 /// may be running.
 void CheckBuilds(const Content& content, Problems& problems);
 
+/// Takes the packages as the game takes them from the server, through the game's own check of a whole set,
+/// and looks for entries larger than the game reads. For the whole game's content; no other engine may be
+/// running.
+void CheckPackages(const Content& content, Problems& problems);
+
 /// Looks for characters that the fonts cannot draw, in everything that may be shown.
 void CheckCharacters(const Content& content, Problems& problems);
 

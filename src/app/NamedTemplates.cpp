@@ -1,0 +1,9 @@
+#include "app/NamedTemplates.h"
+
+namespace hexfront {
+
+std::span<const NamedTemplate> TemplatesBuiltByName() {
+    return {};
+}
+
+}  // namespace hexfront
