@@ -6,6 +6,7 @@
 #include "battle/hud/BattleSceneUIScript.h"
 #include "battle/hud/CameraShake.h"
 #include "data/LocalDBAccesser.h"
+#include "engine/world/ParticleSystem.h"
 #include "framework/CoroutineManager.h"
 #include "framework/sound/SeManager.h"
 

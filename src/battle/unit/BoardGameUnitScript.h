@@ -13,6 +13,7 @@
 
 namespace hexfront {
 
+class ParticleSystem;
 class SDAnimScript;
 class UnitUIScript;
 struct UnitRow;
@@ -227,8 +228,8 @@ private:
 
     TemplatePtr m_bulletPrefab;
     TemplatePtr m_cannonPrefab;
-    TemplatePtr m_onGroundEffectPrefab;
-    TemplatePtr m_particlePrefab;
+    TemplateOf<SpriteRenderer> m_onGroundEffectPrefab;
+    TemplateOf<ParticleSystem> m_particlePrefab;
     TemplatePtr m_explodeParticlePrefab;
     TemplatePtr m_deadExplodeParticlePrefab;
     TemplatePtr m_spgExplodeParticlePrefab;
