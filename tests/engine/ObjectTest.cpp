@@ -173,6 +173,13 @@ TEST_F(Objects, LinksFindTheNearestNameAndFollowAClone) {
 }
 
 TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
+    // Templates that the code would build, and then take a `Witness` from.
+    AddBuiltIn("Bare.template", "{name: Bare}");
+    AddBuiltIn("OnRoot.template", "{Witness: }");
+    AddBuiltIn("Below.template", "children: [{name: Deep, children: [{Witness: }]}]");
+    Build("children: [{Spawner: {onRoot: OnRoot, inTree: Below}}, {Spawner: {inTree: OnRoot}}]");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
     const struct {
         const char* node;
         const char* problem;
@@ -188,35 +195,14 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{Witness: {partner: Ghost}}", "test.yaml:2: partner: there is no object \"Ghost\""},
         {"{Witness: {partner: Test}}", "test.yaml:2: partner: \"Test\" has no Witness"},
         {"{Witness: {onPoke: Fly}}", "test.yaml:2: onPoke: no component offers the method \"Fly\""},
+        {"{Spawner: {onRoot: Bare}}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
+        {"{Spawner: {onRoot: Below}}", "onRoot: \"Below\" has no Witness"},
+        {"{Spawner: {inTree: Bare}}", "inTree: \"Bare\" has no Witness in its tree"},
+        {"{Spawner: {onRoot: Ghost}}", "onRoot: there is no Template \"Ghost\""},
     };
     for (const auto& c : cases) {
         Build(std::string("children:\n  - ") + c.node);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.problem))) << c.node;
-    }
-}
-
-TEST_F(Objects, ATemplateFieldRefusesATemplateWithoutWhatTheCodeTakesFromIt) {
-    AddBuiltIn("Bare.template", "{name: Bare}");
-    AddBuiltIn("OnRoot.template", "{Witness: }");
-    AddBuiltIn("Below.template", "children: [{name: Deep, children: [{Witness: }]}]");
-    const struct {
-        const char* fields;
-        const char* problem;
-    } cases[]{
-        {"{onRoot: OnRoot, inTree: OnRoot}", nullptr},
-        {"{inTree: Below}", nullptr},
-        {"{onRoot: Bare}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
-        {"{onRoot: Below}", "onRoot: \"Below\" has no Witness"},
-        {"{inTree: Bare}", "inTree: \"Bare\" has no Witness in its tree"},
-        {"{onRoot: Ghost}", "onRoot: there is no Template \"Ghost\""},
-    };
-    for (const auto& c : cases) {
-        Build(std::string("children:\n  - Spawner: ") + c.fields);
-        if (c.problem == nullptr) {
-            EXPECT_THAT(TakeErrors(), IsEmpty()) << c.fields;
-        } else {
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.problem))) << c.fields;
-        }
     }
 }
 
