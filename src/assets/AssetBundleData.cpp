@@ -62,8 +62,7 @@ TaskOf<PackagePtr> DownloadCor(Manifest::Entry entry, Callback<float> onProgress
     }
 
     onProgress(0.5F);
-    const bool isIntact =
-        HasSize(file.Path(), entry.size) && Host::Get().FileMd5(file.Path()) == ToLower(entry.md5);
+    const bool isIntact = HasSize(file.Path(), entry.size) && Host::Get().FileMd5(file.Path()) == entry.md5;
     PackagePtr package = isIntact ? Package::Open(file.Path()) : nullptr;
     if (package && file.MoveTo(StreamingAssetManager::GetBundleCachePath(entry.name))) co_return package;
     DebugLog::Print("damaged " + url);
@@ -82,13 +81,13 @@ Task AskToRetryCor(DownloadFailed ask) {
 
 bool AssetBundleData::IsCached(const Manifest::Entry& entry) {
     const fs::path file = StreamingAssetManager::GetBundleCachePath(entry.name);
-    const std::optional<std::string> md5 = Host::Get().FileMd5(file);
+    const std::optional<std::string> md5 = StreamingAssetManager::GetInstance()->CachedFileMd5(file);
     const auto verdict = [&entry](std::string_view line, bool isCurrent) {
         Log::Info("{} {}", line, entry.name);
         return isCurrent;
     };
     if (!md5) return verdict("no file", false);
-    if (*md5 != ToLower(entry.md5)) return verdict("not match hash", false);
+    if (*md5 != entry.md5) return verdict("not match hash", false);
     if (!HasSize(file, entry.size)) return verdict("not match size", false);
     return verdict("match hash", true);
 }

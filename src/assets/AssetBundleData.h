@@ -26,7 +26,7 @@ class AssetBundleData {
 public:
     explicit AssetBundleData(std::string name) : Name(std::move(name)) {}
 
-    /// Whether the cache holds exactly the file that the manifest describes, its checksum in either case.
+    /// Whether the cache holds exactly the file that the manifest describes.
     static bool IsCached(const Manifest::Entry& entry);
 
     /// Opens the package, fetching it first unless it is cached. After a failed download it asks

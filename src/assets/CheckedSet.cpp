@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "assets/StreamingAssetManager.h"
-#include "engine/core/Strings.h"
 #include "engine/host/Host.h"
 
 namespace hexfront {
@@ -23,7 +22,7 @@ CheckedSet::CheckedSet(const Manifest& manifest) {
     const AppVersion version = Host::Get().GetAppVersion();
     m_identity = fmt::format("hexfront {} {}\n", version.name, version.code);
     for (const Manifest::Entry& entry : manifest.entries)
-        m_identity += fmt::format("{},{},{}\n", entry.name, entry.size, ToLower(entry.md5));
+        m_identity += fmt::format("{},{},{}\n", entry.name, entry.size, entry.md5);
 }
 
 bool CheckedSet::IsKept() const {

@@ -14,7 +14,9 @@ std::optional<Manifest::Entry> ParseEntry(std::string_view line) {
     const std::vector<std::string> fields = Split(line, ',');
     if (fields.size() < 3) return std::nullopt;
 
-    const Manifest::Entry entry{fields[0], ParseInt(fields[1]).value_or(-1), ReplaceAll(fields[2], "\r", "")};
+    // Some tools write a hash in capitals, and it is the same hash.
+    const Manifest::Entry entry{fields[0], ParseInt(fields[1]).value_or(-1),
+                                ToLower(ReplaceAll(fields[2], "\r", ""))};
     const bool isMd5 = entry.md5.size() == kMd5Digits && IsMadeOf(entry.md5, "0123456789abcdef");
     if (!IsPlainFileName(entry.name) || entry.size < 0 || !isMd5) return std::nullopt;
     return entry;

@@ -12,6 +12,7 @@ struct Manifest {
     struct Entry {
         std::string name;
         int size = 0;
+        /// In lower case, however the manifest writes it.
         std::string md5;
     };
 

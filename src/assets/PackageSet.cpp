@@ -115,21 +115,22 @@ private:
             if (!entry.ends_with(kTemplate)) continue;
             const std::string name(Stem(entry, kTemplate));
             seen.insert(name);
-            const TemplatePtr recipe = prefabs.Load<Template>(name);
+            // Read without keeping: only the templates that others name stay with the package while it is
+            // checked.
+            const TemplatePtr recipe = Template::Load(prefabs, name);
             if (!recipe) {
                 Fail(package, entry, "does not read");
                 continue;
             }
             Problems problems;
-            const Ref<Object> root = recipe->Build(nullptr, problems);
+            const auto need = std::ranges::find(named, name, &NamedTemplate::name);
+            recipe->BuildAndFree(problems, [&](const Object& root) {
+                if (need != named.end() && !need->carries(root)) {
+                    Fail(package, entry, fmt::format("carries no {}", need->controller));
+                }
+            });
             for (const Problem& problem : problems)
                 Fail(package, entry, "does not build: " + problem.ToString());
-
-            const auto need = std::ranges::find(named, name, &NamedTemplate::name);
-            if (need != named.end() && !need->carries(*root)) {
-                Fail(package, entry, fmt::format("carries no {}", need->controller));
-            }
-            root->Destroy();
         }
 
         for (const NamedTemplate& need : named) {

@@ -24,6 +24,27 @@ std::filesystem::path StreamingAssetManager::GetBundleCacheFolder() {
     return Host::Get().DataFolder() / "bundlecache";
 }
 
+std::optional<std::string> StreamingAssetManager::CachedFileMd5(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
+    if (error) {
+        m_knownHashes.erase(file);
+        return std::nullopt;
+    }
+    const auto known = m_knownHashes.find(file);
+    if (known != m_knownHashes.end() && known->second.size == size && known->second.written == written)
+        return known->second.md5;
+
+    std::optional<std::string> md5 = Host::Get().FileMd5(file);
+    if (md5) {
+        m_knownHashes.insert_or_assign(file, KnownHash{size, written, *md5});
+    } else {
+        m_knownHashes.erase(file);
+    }
+    return md5;
+}
+
 TaskOf<Manifest> StreamingAssetManager::FetchManifestCor(Callback<float> callbackProgress,
                                                          Ref<Object> onErrorObj) {
     return WebRequsetCor(GetPackageUrl("assets.txt"), &Manifest::Parse, "assets.txt を読み取れません",

@@ -74,6 +74,9 @@ public:
     // ---- The packages (StreamingAssetManager.cpp)
 
     static std::filesystem::path GetBundleCacheFolder();
+    /// The checksum of a file of the cache. The load that follows a check, and the title's check, hash only
+    /// what was written since.
+    std::optional<std::string> CachedFileMd5(const std::filesystem::path& file);
     static std::filesystem::path GetBundleCachePath(const std::string& name) {
         return GetBundleCacheFolder() / name;
     }
@@ -181,6 +184,13 @@ private:
     SkinCache m_stickSpriteChache;
     SkinCache m_flatSpriteChache;
     int m_resValue = 0;
+
+    struct KnownHash {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        std::string md5;
+    };
+    std::map<std::filesystem::path, KnownHash> m_knownHashes;
 };
 
 }  // namespace hexfront

@@ -17,6 +17,8 @@ constexpr const char* kUnreadableMessage =
     "セーブデータを読み込めませんでした。\nデータは上書きせずに残してあります。";
 constexpr const char* kWriteFailedMessage =
     "データの保存に失敗しました。\n端末の空き容量をお確かめください。";
+constexpr const char* kTooLargeMessage =
+    "データが大きくなりすぎたため、保存できませんでした。\n保存済みのデータはそのまま残してあります。";
 
 /// What the store holds for the login.
 struct StoredSave {
@@ -125,11 +127,15 @@ void ConnectionManager::SaveSystemData() {
 }
 
 void ConnectionManager::Write(const std::string& file, const std::string& key, const std::string& text) {
-    if (Host::Get().GetSaveStore().Save(file, key, text)) return;
-    Log::Error("\"{}\" could not be stored", file);
+    using Written = SaveStore::Written;
+    const Written written = Host::Get().GetSaveStore().Save(file, key, text);
+    if (written == Written::Stored) return;
+    const bool isTooLarge = written == Written::TooLarge;
+    Log::Error("\"{}\" could not be stored{}", file, isTooLarge ? ", being too large" : "");
     // Stores come in bursts, and one notice serves them all.
     if (!m_writeFailureNotice.IsRunning()) {
-        m_writeFailureNotice = Run(WindowManager::s_instance->AddCheckWindowCor(kWriteFailedMessage));
+        m_writeFailureNotice = Run(WindowManager::s_instance->AddCheckWindowCor(
+            isTooLarge ? kTooLargeMessage : kWriteFailedMessage));
     }
 }
 

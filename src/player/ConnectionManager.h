@@ -186,7 +186,8 @@ public:
 
     /// A copy of the stored platoon, or an empty one of that index.
     PlatoonData PlatoonGet(int platoonIndex) const;
-    /// Its members leave every other platoon. Stores.
+    /// Its members leave every other platoon. Stores. A platoon beyond `PlatoonData::kCount` is refused
+    /// unless the save has it already.
     const std::vector<PlatoonData>& PlatoonSet(PlatoonData platoonData);
     /// The index of her platoon, or -1.
     int SearchPlatoonIndex(const UnitData& data) const;
@@ -218,11 +219,12 @@ public:
     /// The refusal to show to the player, or none when the look was bought.
     std::optional<std::string> BuySkin(const ShopSkinRow& shopSkinData);
 
-    /// The server's gifts, received or not. Each has its key, and every id in it has a row.
+    /// The server's gifts, received or not. Each has its key, and every id in it has a row. The keys received
+    /// of gifts that the server no longer lists are forgotten.
     TaskOf<GiftItemDatum> GetGiftItemsAsync();
-    /// The gifts of a downloaded list that can be given, each with its key, and with only the rewards that
-    /// grant something. One without a key, with an id that no row has, or that would grant nothing at all,
-    /// is left out.
+    /// The gifts of a downloaded list that can be given, each with its key, with only the rewards that grant
+    /// something, and with no more of its title and description than the gift box shows. One without a key,
+    /// with an id that no row has, or that would grant nothing at all, is left out.
     static GiftItemDatum ReadGiftList(std::string_view text);
     bool IsAlreadyGetGift(std::string_view v) const;
     /// False, with nothing taken, when the key was received before or the gift would grant nothing.
@@ -265,6 +267,7 @@ private:
     TaskOf<LoginResult> LoginCor();
     TaskOf<TimeUpdate> ResetsCor();
     TaskOf<std::optional<HomeSceneReceiveData>> HomeDataCor(bool isFirst);
+    TaskOf<GiftItemDatum> GiftsCor();
     Task SaveCor();
     void SaveGameData(const std::string& saveData);
     void Write(const std::string& file, const std::string& key, const std::string& text);

@@ -41,7 +41,14 @@ PlatoonData ConnectionManager::PlatoonGet(int platoonIndex) const {
 }
 
 const std::vector<PlatoonData>& ConnectionManager::PlatoonSet(PlatoonData platoonData) {
-    if (FindPlatoon(platoonData.platoon_index) == nullptr) m_saveData.platoons.push_back(platoonData);
+    if (FindPlatoon(platoonData.platoon_index) == nullptr) {
+        // The list has room for every platoon that can be formed, and never grows past them.
+        if (platoonData.platoon_index < 0 || platoonData.platoon_index >= PlatoonData::kCount) {
+            Log::Error("there is no platoon {}", platoonData.platoon_index);
+            return m_saveData.platoons;
+        }
+        m_saveData.platoons.push_back(platoonData);
+    }
     for (PlatoonData& platoon : m_saveData.platoons) {
         if (platoon.platoon_index == platoonData.platoon_index) {
             platoon = platoonData;

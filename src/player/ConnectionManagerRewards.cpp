@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include "assets/GameConstance.h"
 #include "assets/StreamingAssetManager.h"
 #include "data/Bounded.h"
 #include "data/LocalDBAccesser.h"
+#include "engine/core/Utf8.h"
 #include "engine/data/Json.h"
 #include "player/ConnectionManager.h"
 #include "player/RunOn.h"
@@ -11,8 +13,13 @@
 namespace hexfront {
 namespace {
 
-/// Every key received stays in the save for good. The server's own are a few dozen characters at most.
+/// A key received stays in the save while the server lists its gift. Ours are a dozen characters at most.
 constexpr std::size_t kLongestGiftKey = 256;
+
+/// The most characters of a gift's title and description that the gift box shows: as many as fit its row and
+/// its window at their smallest type. The welcome gift's are 13 and 40.
+constexpr int kLongestGiftTitle = 24;
+constexpr int kLongestGiftDescription = 64;
 
 /// A type of mission whose progress is counted. An event's is not.
 struct MissionPeriod {
@@ -60,9 +67,34 @@ bool GiftRewardGrants(const RewardItemData& reward) {
     return ConnectionManager::GrantsSomething({reward.itemid, reward.minvalue, reward.rewardtype});
 }
 
-TaskOf<GiftItemDatum> FetchGiftsCor() {
-    const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
-    co_return ConnectionManager::ReadGiftList(text);
+/// The gifts of a list that can be given.
+GiftItemDatum OfferedGifts(const GiftItemDatum& listed) {
+    if (listed.Items.empty()) Log::Info("GiftItem is null");
+
+    GiftItemDatum offered;
+    for (int i = 0; const GiftItemData& gift : listed.Items) {
+        const std::string key = ValueAt(listed.Hashes, i++);
+        // The box shows, and says it has given, only what is granted, and no more text than it has room for.
+        GiftItemData given = gift;
+        std::erase_if(given.Items, [](const RewardItemData& reward) { return !GiftRewardGrants(reward); });
+        const bool isTitleCut = CutToCharacters(given.Title, kLongestGiftTitle);
+        if (CutToCharacters(given.Descript, kLongestGiftDescription) || isTitleCut) {
+            Log::Error("the gift \"{}\" is shown with its texts cut short", given.Title);
+        }
+        if (key.empty()) {
+            Log::Error("the gift \"{}\" has no key", given.Title);
+        } else if (key.size() > kLongestGiftKey) {
+            Log::Error("the gift \"{}\" has a key too long to keep", given.Title);
+        } else if (!std::ranges::all_of(gift.Items, NamesARow)) {
+            Log::Error("the gift \"{}\" has an id out of range", given.Title);
+        } else if (given.Items.empty()) {
+            Log::Error("the gift \"{}\" grants nothing", given.Title);
+        } else {
+            offered.Items.push_back(std::move(given));
+            offered.Hashes.push_back(key);
+        }
+    }
+    return offered;
 }
 
 }  // namespace
@@ -75,33 +107,23 @@ bool ConnectionManager::GrantsSomething(const ItemData& reward) {
 }
 
 GiftItemDatum ConnectionManager::ReadGiftList(std::string_view text) {
-    const GiftItemDatum listed = FromJson<GiftItemDatum>(text).value_or(GiftItemDatum{});
-    if (listed.Items.empty()) Log::Info("GiftItem is null");
-
-    GiftItemDatum offered;
-    for (int i = 0; const GiftItemData& gift : listed.Items) {
-        const std::string key = ValueAt(listed.Hashes, i++);
-        // The box shows, and says it has given, only what is granted.
-        GiftItemData given = gift;
-        std::erase_if(given.Items, [](const RewardItemData& reward) { return !GiftRewardGrants(reward); });
-        if (key.empty()) {
-            Log::Error("the gift \"{}\" has no key", gift.Title);
-        } else if (key.size() > kLongestGiftKey) {
-            Log::Error("the gift \"{}\" has a key too long to keep", gift.Title);
-        } else if (!std::ranges::all_of(gift.Items, NamesARow)) {
-            Log::Error("the gift \"{}\" has an id out of range", gift.Title);
-        } else if (given.Items.empty()) {
-            Log::Error("the gift \"{}\" grants nothing", gift.Title);
-        } else {
-            offered.Items.push_back(std::move(given));
-            offered.Hashes.push_back(key);
-        }
-    }
-    return offered;
+    return OfferedGifts(FromJson<GiftItemDatum>(text).value_or(GiftItemDatum{}));
 }
 
 TaskOf<GiftItemDatum> ConnectionManager::GetGiftItemsAsync() {
-    return RunOn(this, FetchGiftsCor());
+    return RunOn(this, GiftsCor());
+}
+
+TaskOf<GiftItemDatum> ConnectionManager::GiftsCor() {
+    const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
+    const std::optional<GiftItemDatum> listed = FromJson<GiftItemDatum>(text);
+    // The save keeps a key only while the server lists its gift, or the keys would pile up for good. A list
+    // that does not read tells nothing of what the server offers.
+    if (listed) {
+        const std::set<std::string_view> keys(listed->Hashes.begin(), listed->Hashes.end());
+        std::erase_if(m_saveData.Gifts, [&keys](const std::string& key) { return !keys.contains(key); });
+    }
+    co_return OfferedGifts(listed.value_or(GiftItemDatum{}));
 }
 
 bool ConnectionManager::IsAlreadyGetGift(std::string_view v) const {

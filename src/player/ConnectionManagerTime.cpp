@@ -38,13 +38,13 @@ TaskOf<TimeUpdate> ConnectionManager::ResetsCor() {
     const DateTime now = co_await GetTimeTaskCor();
     UpdateAutoResource(now);
 
-    const bool isNewDay = m_saveData.NextDay <= now;
+    const bool isNewDay = IsDailyResetDue(m_saveData.NextDay, now);
     if (isNewDay) {
         m_saveData.BeginDay(now);
         Log::Info("Updat Day {}", m_saveData.NextDay.ToString());
     }
-    if (m_saveData.NextWeek <= now) m_saveData.BeginWeek(now);
-    if (m_saveData.NextMonth <= now) m_saveData.BeginMonth(now);
+    if (IsWeeklyResetDue(m_saveData.NextWeek, now)) m_saveData.BeginWeek(now);
+    if (IsMonthlyResetDue(m_saveData.NextMonth, now)) m_saveData.BeginMonth(now);
     Save();
     co_return {isNewDay, now};
 }
@@ -90,6 +90,8 @@ HomeSceneReceiveData ConnectionManager::UpdateAutoResource(DateTime nowTime) {
     };
     Log::Info("{}", m_saveData.StaminaBaseTime.ToString());
     m_saveData.LastConnect = nowTime;
+    // Counted from there, fuel and ammunition would never build up again.
+    if (IsBeyondDrift(m_saveData.StaminaBaseTime, nowTime)) m_saveData.StaminaBaseTime = nowTime;
     const auto minutes =
         std::chrono::duration_cast<std::chrono::minutes>(nowTime - m_saveData.StaminaBaseTime);
     if (minutes.count() < 1) return before;

@@ -11,6 +11,8 @@ namespace hexfront {
 
 struct PlatoonData {
     static constexpr int kEmpty = -1;
+    /// The platoons that a player forms, by index from 0: the platoon panel has a tab for each.
+    static constexpr int kCount = 4;
 
     /// The unit id in each slot.
     using Members = std::array<int, GameConstance::PLATOON_MEMBER_NUM>;

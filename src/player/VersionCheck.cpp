@@ -7,6 +7,7 @@
 #include "engine/data/Json.h"
 #include "engine/host/Host.h"
 #include "framework/AndroidVersion.h"
+#include "framework/GameRun.h"
 #include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
 #include "player/ResponseData.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr const char* kRestartMessage = "更新が必要なリソースファイルがありましたので再起動を行います。";
 constexpr const char* kBehindMessage =
     "リソースファイルを必要なバージョンに更新できませんでした。\nしばらくしてから、もう一度お試しください。";
-
-/// The resource version that the game last restarted for. It outlives the restart, which would otherwise
-/// come round again at every tap of the title while the server's manifest stays behind its own check.
-std::optional<int> s_restartedFor;
 
 /// Whether the player is being told that the resources stay behind. A check that meets the same case
 /// meanwhile answers alike without a window of its own.
@@ -53,10 +50,13 @@ TaskOf<VersionVerdict> StopAtTitleCor(std::string message, std::string storePage
 TaskOf<VersionVerdict> ResourcesBehindCor(int wanted) {
     if (s_isTellingBehind) co_return VersionVerdict::ResourcesBehind;
     const TellingBehind telling;
-    // A restart brings the resources up only when the manifest reaches the version.
-    if (s_restartedFor != wanted ||
+    // The game keeps the version across its restarts, which would otherwise come round again at every tap of
+    // the title while the server's manifest stays behind its own check. A restart brings the resources up
+    // only when the manifest reaches the version.
+    const std::optional<int> restartedFor = GameRun::Get().m_restartedForResources;
+    if (restartedFor != wanted ||
         (co_await StreamingAssetManager::FetchManifestCor(nullptr, nullptr)).version >= wanted) {
-        s_restartedFor = wanted;
+        GameRun::Get().m_restartedForResources = wanted;
         co_await WindowManager::s_instance->AddCheckWindowCor(kRestartMessage);
         GameConstance::Reboot();
         co_return VersionVerdict::Play;

@@ -104,6 +104,19 @@ TEST_F(Delivery, FetchesEverythingOnceAndThenOnlyWhatChangedOrIsDamaged) {
     EXPECT_THAT(FetchedByAStart(), ElementsAre("se"));
 }
 
+TEST_F(Delivery, AFileOfTheCacheIsHashedAgainOnceItIsWrittenOrGone) {
+    Boot();
+    StreamingAssetManager& assets = *StreamingAssetManager::GetInstance();
+    const std::filesystem::path file = m_data.Write("bundlecache/note", "first");
+    EXPECT_EQ(assets.CachedFileMd5(file), pack::Md5("first"));
+    const auto written = std::filesystem::last_write_time(file);
+    m_data.Write("bundlecache/note", "other");
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    EXPECT_EQ(assets.CachedFileMd5(file), pack::Md5("other"));
+    std::filesystem::remove(file);
+    EXPECT_EQ(assets.CachedFileMd5(file), std::nullopt);
+}
+
 TEST_F(Delivery, AHashInCapitalsIsTheSameHash) {
     UseOwnServerFolder();
     std::string manifest = m_serverFolder.Read(kPackageFolder + "assets.txt");

@@ -18,6 +18,7 @@ TEST(Manifests, TolerateCarriageReturnsAndCountALastLineWithoutItsLineFeed) {
         EXPECT_EQ(manifest.entries[1].name, "data_a.b");
         EXPECT_EQ(manifest.entries[2].name, "last");
         EXPECT_EQ(manifest.entries[2].size, 7);
+        EXPECT_EQ(manifest.entries[2].md5, kMd5);
     }
     for (const char* text : {"3", "3\n"}) {
         EXPECT_EQ(Manifest::Parse(text).value().version, 3);

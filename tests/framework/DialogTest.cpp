@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "assets/GameConstance.h"
 #include "framework/dialogs/NoticeWindowManager.h"
 #include "framework/dialogs/SelectWindowScript.h"
 #include "framework/dialogs/WindowManager.h"
+#include "framework/ui/ub.h"
 #include "support/GameTest.h"
 
 namespace hexfront {
@@ -92,6 +94,42 @@ TEST_F(Dialogs, AServerPageRetriesAboveItselfAndIsDroppedWhenClosedEarly) {
     Object::Find("CancelButton")->Get<Button>()->Click();
     Drive("wait 1");
     EXPECT_FALSE(drive::IsTextVisible("androidVersion"));
+}
+
+TEST_F(Dialogs, ServerPagesAreCutOnACharacterBoundaryBeforeTheyAreLaidOut) {
+    // Each of ours is shown whole, and one too long for anyone to read is shown in part.
+    std::string huge = "ab";
+    for (int i = 0; i < 20'000; ++i) huge += "知";
+    const struct {
+        const char* file;
+        void (*open)(WindowManager&);
+    } pages[]{
+        {"news_txt.txt",
+         [](WindowManager& windows) { windows.AddNoticeTextWindowWithURL(GameConstance::NEWS_URL()); }},
+        {"termofservice_txt.txt", [](WindowManager& windows) { windows.AddNoticeRuleWindow(); }},
+        {"privacypolicy_txt.txt", [](WindowManager& windows) { windows.AddNoticePolicyWindow(); }},
+    };
+    const auto shown = [this](void (*open)(WindowManager&)) {
+        open(Windows());
+        Drive("until object CancelButton\nwait 0.5");
+        const Ref<Object> window = Object::Find("CancelButton")->Parent();
+        const std::string text = ub::SearchChild(*window, "Text")->Get<Text>()->GetText();
+        Drive("tap CancelButton\nwait 0.5");
+        return text;
+    };
+    UseOwnServerFolder();
+    Boot();
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.file);
+        EXPECT_EQ(shown(page.open), m_serverFolder.Read(page.file));
+        m_serverFolder.Write(page.file, huge);
+        const std::string cut = shown(page.open);
+        EXPECT_TRUE(huge.starts_with(cut));
+        EXPECT_EQ((cut.size() - 2) % 3, 0U) << "whole characters";
+        EXPECT_GE(cut.size(), 3'000U);
+        EXPECT_LT(cut.size(), 30'000U);
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(page.file)));
+    }
 }
 
 TEST_F(Dialogs, ADescriptionOpensOnTheRoomierSideAndStaysOnTheScreen) {

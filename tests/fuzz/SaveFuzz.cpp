@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A record that has been stored loads as it was stored.
     fuzz::Require(record->WriteMirrors(), "a record's dates can all be stored");
     const std::string stored = ToJson(*record);
-    fuzz::Require(store.Save(ConnectionManager::SAVE_PATH, ConnectionManager::SAVE_PATH, stored),
+    fuzz::Require(store.Save(ConnectionManager::SAVE_PATH, ConnectionManager::SAVE_PATH, stored) ==
+                      SaveStore::Written::Stored,
                   "a record is stored");
     const std::optional<SaveData> again =
         LogIn(store.Load(ConnectionManager::SAVE_PATH, ConnectionManager::SAVE_PATH).text, now);

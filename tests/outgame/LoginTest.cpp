@@ -25,7 +25,8 @@ protected:
     }
 
     void Store(const std::string& save) {
-        ASSERT_TRUE(m_game->GetHost().GetSaveStore().Save("playerdata", "playerdata", save));
+        ASSERT_EQ(m_game->GetHost().GetSaveStore().Save("playerdata", "playerdata", save),
+                  SaveStore::Written::Stored);
     }
     std::string Stored() { return m_game->GetHost().GetSaveStore().Load("playerdata", "playerdata").text; }
 };

@@ -11,6 +11,8 @@ namespace {
 using testing::AnyOf;
 using testing::ElementsAre;
 
+constexpr SaveStore::Written kStored = SaveStore::Written::Stored;
+
 std::string Said(const SaveStore::Loaded& loaded) {
     if (loaded.status == SaveStore::Status::Found) return loaded.text;
     return loaded.status == SaveStore::Status::Missing ? "(missing)" : "(unreadable)";
@@ -49,12 +51,12 @@ void ExpectSound(SimulatedDisk disk, const Scenario& scenario, bool wasReportedD
     } else if (scenario.before == "old") {
         EXPECT_THAT(Said(store.LoadPrevious("save", "key")), AnyOf("older", "old"));
     }
-    EXPECT_TRUE(store.Save("save", "key", "next"));
+    EXPECT_EQ(store.Save("save", "key", "next"), kStored);
     EXPECT_EQ(Said(store.Load("save", "key")), "next");
 }
 
 TEST(SaveStore, AFailureAtAnyFileOperationLeavesWhollyTheOldOrTheNewText) {
-    const auto save = [](SaveStore& store) { return store.Save("save", "key", "new"); };
+    const auto save = [](SaveStore& store) { return store.Save("save", "key", "new") == kStored; };
     const auto restore = [](SaveStore& store) { return store.RestorePrevious("save"); };
     const std::pair<std::string, std::string> older{"save.previous", R"({"key": "older"})"};
     const Scenario scenarios[]{
@@ -92,10 +94,10 @@ protected:
 
 TEST_F(SaveStoreOnDisk, KeepsEveryKeyAndThePreviousCopy) {
     EXPECT_FALSE(m_store.Exists("save"));
-    ASSERT_TRUE(m_store.Save("save", "name", "隊長 \"A\"\n"));
+    ASSERT_EQ(m_store.Save("save", "name", "隊長 \"A\"\n"), kStored);
     EXPECT_FALSE(m_store.RestorePrevious("save"));
-    ASSERT_TRUE(m_store.Save("save", "level", "1"));
-    ASSERT_TRUE(m_store.Save("save", "level", "2"));
+    ASSERT_EQ(m_store.Save("save", "level", "1"), kStored);
+    ASSERT_EQ(m_store.Save("save", "level", "2"), kStored);
 
     EXPECT_TRUE(m_store.Exists("save"));
     EXPECT_EQ(Said(m_store.Load("save", "name")), "隊長 \"A\"\n");
@@ -104,7 +106,8 @@ TEST_F(SaveStoreOnDisk, KeepsEveryKeyAndThePreviousCopy) {
     EXPECT_EQ(Said(m_store.Load("save", "other")), "(missing)");
     EXPECT_THAT(m_folder.Files(), ElementsAre("save", "save.previous"));
 
-    EXPECT_FALSE(FileSaveStore(m_disk, m_folder / "nowhere").Save("save", "level", "3"));
+    EXPECT_EQ(FileSaveStore(m_disk, m_folder / "nowhere").Save("save", "level", "3"),
+              SaveStore::Written::Failed);
 }
 
 TEST_F(SaveStoreOnDisk, SetsEachUnreadableFileAsideUntouched) {
@@ -130,11 +133,12 @@ TEST_F(SaveStoreOnDisk, NeitherReadsNorWritesAFileFarLargerThanAnySave) {
     const std::string huge = R"({"key": ")" + std::string(FileSaveStore::kLargestFile, 'x') + R"("})";
     m_folder.Write("save", huge);
     EXPECT_EQ(Said(m_store.Load("save", "key")), "(unreadable)");
-    ASSERT_TRUE(m_store.Save("save", "key", "next"));
+    ASSERT_EQ(m_store.Save("save", "key", "next"), kStored);
     EXPECT_EQ(Said(m_store.Load("save", "key")), "next");
     EXPECT_TRUE(m_folder.Read("save.unreadable-1") == huge);
 
-    EXPECT_FALSE(m_store.Save("save", "key", std::string(FileSaveStore::kLargestFile, 'y')));
+    EXPECT_EQ(m_store.Save("save", "key", std::string(FileSaveStore::kLargestFile, 'y')),
+              SaveStore::Written::TooLarge);
     EXPECT_EQ(Said(m_store.Load("save", "key")), "next");
 }
 

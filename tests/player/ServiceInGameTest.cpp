@@ -111,6 +111,22 @@ TEST_F(ServiceInGame, ResourcesThatARestartLeftBehindAreToldOnceAtATimeAndTheSto
     EXPECT_TRUE(Await(Service().CheckResponse(), kBehind));
 }
 
+TEST_F(ServiceInGame, ARestartForResourcesIsRememberedByItsGameAndNotByTheNext) {
+    constexpr const char* kRestart = "更新が必要なリソースファイル";
+    m_serverFolder.Write("response.txt", R"({"androidResVersion": 2})");
+    for (const std::string game : {"一つ目", "二つ目"}) {
+        SCOPED_TRACE(game);
+        if (game != "一つ目") Boot();
+        LogIn();
+        StoreAs(game);
+        Dismiss(kRestart);
+        Drive("accept");
+        LogIn();
+        StoreAs(game);
+        Dismiss("必要なバージョンに更新できませんでした");
+    }
+}
+
 TEST_F(ServiceInGame, ANewDayOnALaterHomeVisitRestartsWithTheResetStored) {
     LogIn();
     const Ref<ConnectionManager> oldService = ConnectionManager::GetInstance();
@@ -186,6 +202,16 @@ TEST_F(ServiceInGame, StoresThatFailToWriteAreToldOnce) {
     std::filesystem::remove(m_data / "playerdata.tmp");
     StoreAs("保存できた");
     EXPECT_THAT(m_data.Read("playerdata"), HasSubstr("保存できた"));
+}
+
+TEST_F(ServiceInGame, AStoreTooLargeToReadBackIsToldAsSuchAndLeavesTheLastOne) {
+    LogIn();
+    StoreAs("隊長");
+    Service().ChangePlayerName(std::string(platform::FileSaveStore::kLargestFile, 'x'));
+    Service().Save();
+    Dismiss("データが大きくなりすぎたため");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too large")));
+    EXPECT_THAT(m_data.Read("playerdata"), HasSubstr("隊長"));
 }
 
 TEST_F(ServiceInGame, AnUnreadableServerTimeIsToldAndAskedAgain) {

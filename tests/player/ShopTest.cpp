@@ -142,5 +142,67 @@ TEST_F(Gifts, AnUnreadableListIsAnEmptyBox) {
     EXPECT_THAT(Await(Service().GetGiftItemsAsync()).Items, testing::IsEmpty());
 }
 
+TEST_F(Gifts, TheSaveKeepsTheKeysOfTheGiftsThatTheServerStillLists) {
+    const auto offer = [this](const std::vector<std::string>& keys) {
+        std::string hashes;
+        std::string items;
+        for (const std::string& key : keys) {
+            hashes += (hashes.empty() ? "\"" : ", \"") + key + "\"";
+            items +=
+                (items.empty() ? "" : ", ") +
+                std::string(R"({"Title": "t", "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]})");
+        }
+        m_server.files["giftitems_txt.txt"] = R"({"Hashes": [)" + hashes + R"(], "Items": [)" + items + "]}";
+        return Await(Service().GetGiftItemsAsync());
+    };
+    // For years a new gift each day, under the longest key, offered alongside the day before's.
+    std::string yesterday = "first";
+    for (int day = 0; day < 1500; ++day) {
+        const std::string today = fmt::format("{:0>256}", day);
+        const GiftItemDatum gifts = offer({yesterday, today});
+        ASSERT_EQ(gifts.Hashes.size(), 2U);
+        EXPECT_EQ(Service().RecieveGiftReward(gifts.Items[0], yesterday), day == 0);
+        EXPECT_TRUE(Service().RecieveGiftReward(gifts.Items[1], today));
+        yesterday = today;
+    }
+    m_server.files["giftitems_txt.txt"] = "<html>";
+    Await(Service().GetGiftItemsAsync());
+
+    Service().Save();
+    const std::string stored = StoredText();
+    EXPECT_LT(stored.size(), 20'000U);
+    LogIn(stored);
+    EXPECT_THAT(Record().Gifts, ElementsAre(fmt::format("{:0>256}", 1498), yesterday));
+    EXPECT_EQ(Service().LoadItemValue(item::kDiamond), 1501);
+}
+
+TEST_F(Gifts, TitlesAndDescriptionsAreCutOnACharacterBoundaryBeforeTheBoxShowsThem) {
+    // Our own gift's texts, and ones of a size that once took gigabytes to lay out.
+    const std::string title = "着任おめでとうございます！";
+    const std::string description =
+        "司令部から、新しい指揮官へのお祝いです。10連サルベージで仲間を探しましょう。";
+    std::string huge;
+    for (int i = 0; i < 100'000; ++i) huge += "贈";
+    m_server.files["giftitems_txt.txt"] = R"({"Hashes": ["welcome", "huge"], "Items": [
+        {"Title": ")" + title + R"(", "Descript": ")" +
+                                          description + R"(",
+         "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]},
+        {"Title": "ab)" + huge + R"(", "Descript": "ab)" +
+                                          huge + R"(",
+         "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]}]})";
+    const GiftItemDatum gifts = Await(Service().GetGiftItemsAsync());
+    ASSERT_EQ(gifts.Items.size(), 2U);
+    EXPECT_EQ(std::tie(gifts.Items[0].Title, gifts.Items[0].Descript), std::tie(title, description));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut short")));
+
+    const GiftItemData& cut = gifts.Items[1];
+    for (const std::string& text : {cut.Title.substr(2), cut.Descript.substr(2)}) {
+        EXPECT_TRUE(huge.starts_with(text));
+        EXPECT_EQ(text.size() % 3, 0U) << "whole characters";
+        EXPECT_GE(text.size(), 30U);
+        EXPECT_LT(text.size(), 3'000U);
+    }
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -39,23 +39,15 @@ TEST(Resets, AServerTimeIsTakenOnlyWhileTheSaveCouldHoldItsResets) {
     }
 }
 
-using GameTime = RulesTest;
-
-TEST_F(GameTime, EachResetClearsItsOwnPeriodOnly) {
-    const struct {
+class GameTime : public RulesTest {
+protected:
+    struct Resets {
         const char *before, *now;
         bool day, week, month;
-    } cases[]{
-        {"2030/03/05 12:00", "2030/03/06 04:59:59", false, false, false},
-        {"2030/03/05 12:00", "2030/03/06 05:00:00", true, false, false},
-        {"2030/03/10 20:00", "2030/03/11 04:59:59", false, false, false},
-        {"2030/03/10 20:00", "2030/03/11 05:00:00", true, true, false},
-        {"2030/04/30 20:00", "2030/05/01 04:59:59", false, false, false},
-        {"2030/04/30 20:00", "2030/05/01 05:00:00", true, false, true},
-        {"2030/03/05 12:00", "2031/07/17 04:30:00", true, true, true},
-        {"2030/03/05 12:00", "2029/01/01 12:00:00", false, false, false},
     };
-    for (const auto& c : cases) {
+
+    /// Makes the record at `before`, runs the time update at `now`, and checks which periods began anew.
+    void ExpectResets(const Resets& c) {
         SCOPED_TRACE(c.now);
         Edit([&c](SaveData& record) {
             record = SaveData(Date(c.before));
@@ -82,6 +74,34 @@ TEST_F(GameTime, EachResetClearsItsOwnPeriodOnly) {
         EXPECT_EQ(Service().LoadLimitTime(1), NextWeeklyReset(Date(c.week ? c.now : c.before)));
         EXPECT_EQ(Service().LoadLimitTime(2), NextMonthlyReset(Date(c.month ? c.now : c.before)));
     }
+};
+
+TEST_F(GameTime, EachResetClearsItsOwnPeriodOnly) {
+    const Resets cases[]{
+        {"2030/03/05 12:00", "2030/03/06 04:59:59", false, false, false},
+        {"2030/03/05 12:00", "2030/03/06 05:00:00", true, false, false},
+        {"2030/03/10 20:00", "2030/03/11 04:59:59", false, false, false},
+        {"2030/03/10 20:00", "2030/03/11 05:00:00", true, true, false},
+        {"2030/04/30 20:00", "2030/05/01 04:59:59", false, false, false},
+        {"2030/04/30 20:00", "2030/05/01 05:00:00", true, false, true},
+        {"2030/03/05 12:00", "2031/07/17 04:30:00", true, true, true},
+        {"2030/03/05 12:00", "2029/01/01 12:00:00", true, true, true},
+    };
+    for (const Resets& c : cases) ExpectResets(c);
+}
+
+TEST_F(GameTime, AResetThatAWrongServerTimePutFarAheadIsPlacedAgainAtTheNextUpdate) {
+    // Each record was made by a clock that ran fast, up to a day more than its rule can place a reset.
+    const Resets cases[]{
+        {"9999/11/30 12:00:00", "2030/03/05 12:00:00", true, true, true},
+        {"2030/03/05 05:00:00", "2030/03/04 05:00:00", false, false, false},
+        {"2030/03/05 05:00:00", "2030/03/04 04:59:59", true, false, false},
+        {"2030/03/11 00:00:00", "2030/03/10 00:00:00", false, false, false},  // A Monday.
+        {"2030/03/11 00:00:00", "2030/03/09 23:59:59", false, true, false},
+        {"2030/03/01 00:00:00", "2030/02/28 00:00:00", false, false, false},  // The 1st of 31 days.
+        {"2030/03/01 00:00:00", "2030/02/27 23:59:59", false, false, true},
+    };
+    for (const Resets& c : cases) ExpectResets(c);
 }
 
 TEST_F(GameTime, FuelAndAmmunitionBuildUpByWholeMinutesToTheCap) {
@@ -103,6 +123,23 @@ TEST_F(GameTime, FuelAndAmmunitionBuildUpByWholeMinutesToTheCap) {
         EXPECT_EQ(Service().LoadItemValue(item::kAmmo), c.after) << c.passed.count();
         EXPECT_EQ(Record().StaminaBaseTime, base + c.paid) << c.passed.count();
     }
+}
+
+TEST_F(GameTime, FuelAndAmmunitionThatAWrongServerTimePutFarAheadBuildUpAgainFromTheServersTime) {
+    const DateTime now = Date("2030/03/05 12:00:00");
+    Service().SetItemValue(item::kFuel, 0);
+    for (const char* wrong : {"9999/11/30 12:00:00", "2030/03/06 12:00:01"}) {
+        Edit([wrong](SaveData& record) { record.StaminaBaseTime = Date(wrong); });
+        Service().UpdateAutoResource(now);
+        EXPECT_EQ(Record().StaminaBaseTime, now) << wrong;
+    }
+    Service().UpdateAutoResource(now + 10min);
+    EXPECT_EQ(Service().LoadItemValue(item::kFuel), 30);
+
+    // A clock that ran fast by a day at most only holds the count back until the server's time catches up.
+    Edit([now](SaveData& record) { record.StaminaBaseTime = now + std::chrono::days(1); });
+    Service().UpdateAutoResource(now + 10min);
+    EXPECT_EQ(Record().StaminaBaseTime, now + std::chrono::days(1));
 }
 
 TEST_F(GameTime, TheFirstHomeVisitTakesANewDayInItsStride) {

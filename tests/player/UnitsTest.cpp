@@ -141,5 +141,15 @@ TEST_F(Units, LeaveTheirOldPlatoonWhichClosesUp) {
     EXPECT_EQ(Service().LoadFirstPowerScore(), score);
 }
 
+TEST_F(Units, PlatoonsAreNoMoreThanThePanelHasTabs) {
+    for (int index = -2; index < 40; ++index) Service().PlatoonSet({index, PlatoonData::Of({index + 10})});
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(42 - PlatoonData::kCount));
+
+    LogIn(StoredText());
+    ASSERT_EQ(Record().platoons.size(), std::size_t{PlatoonData::kCount});
+    for (int index = 0; index < PlatoonData::kCount; ++index)
+        EXPECT_EQ(Service().PlatoonGet(index).ids, PlatoonData::Of({index + 10}));
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -139,7 +139,7 @@ TEST_F(TutorialTest, EverySaveStoredOnTheWayLeadsHome) {
     EXPECT_GE(saves.size(), 6U);
     for (const std::string& save : saves) {
         SCOPED_TRACE(fmt::format("save {} of {}", &save - saves.data() + 1, saves.size()));
-        ASSERT_TRUE(Store().Save(kSave, kSave, save));
+        ASSERT_EQ(Store().Save(kSave, kSave, save), SaveStore::Written::Stored);
         Drive("tap StartButton");
         m_driver->RunUntil([] { return drive::ScreenName() != "Title"; });
         PlayToHome();

@@ -177,9 +177,10 @@ SaveStore::Loaded RulesTest::Store::Load(const std::string& file, const std::str
     return Exists(file) ? Loaded{Status::Found, texts.at(file)} : Loaded{};
 }
 
-bool RulesTest::Store::Save(const std::string& file, const std::string& /*key*/, const std::string& text) {
+SaveStore::Written RulesTest::Store::Save(const std::string& file, const std::string& /*key*/,
+                                          const std::string& text) {
     texts[file] = text;
-    return true;
+    return Written::Stored;
 }
 
 }  // namespace hexfront

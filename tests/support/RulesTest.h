@@ -62,7 +62,7 @@ protected:
         bool Exists(const std::string& file) override { return texts.contains(file); }
         Loaded Load(const std::string& file, const std::string& key) override;
         Loaded LoadPrevious(const std::string& /*file*/, const std::string& /*key*/) override { return {}; }
-        bool Save(const std::string& file, const std::string& key, const std::string& text) override;
+        Written Save(const std::string& file, const std::string& key, const std::string& text) override;
         bool RestorePrevious(const std::string& /*file*/) override { return false; }
 
         std::map<std::string, std::string> texts;

@@ -38,4 +38,11 @@ std::string_view FirstCharacters(std::string_view text, int count) {
     return text.substr(0, text.size() - rest.size());
 }
 
+bool CutToCharacters(std::string& text, int count) {
+    const std::size_t kept = FirstCharacters(text, count).size();
+    if (kept == text.size()) return false;
+    text.resize(kept);
+    return true;
+}
+
 }  // namespace hexfront

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace hexfront {
@@ -14,5 +15,8 @@ int CharacterCount(std::string_view text);
 
 /// The first `count` characters, or the whole text when it has fewer.
 std::string_view FirstCharacters(std::string_view text, int count);
+
+/// Keeps the first `count` characters of the text; true when there were more.
+bool CutToCharacters(std::string& text, int count);
 
 }  // namespace hexfront

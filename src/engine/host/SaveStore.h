@@ -30,10 +30,17 @@ public:
     /// What the key held before the last write.
     virtual Loaded LoadPrevious(const std::string& file, const std::string& key) = 0;
 
-    /// True only when the text is safely on disk. Otherwise the file holds wholly the old or wholly the new
-    /// text.
-    [[nodiscard]] virtual bool Save(const std::string& file, const std::string& key,
-                                    const std::string& text) = 0;
+    /// How a write ended. Unless the text is `Stored`, safely on disk, the file holds wholly the old or
+    /// wholly the new text.
+    enum class Written {
+        Stored,
+        /// The file would have grown past what the store reads back, so the old text stays.
+        TooLarge,
+        Failed,
+    };
+
+    [[nodiscard]] virtual Written Save(const std::string& file, const std::string& key,
+                                       const std::string& text) = 0;
 
     /// Keeps the file untouched under a name that nothing overwrites, and puts the previous copy in its
     /// place. For a text that cannot be read; false, with nothing changed, when there is no previous copy or

@@ -133,6 +133,11 @@ void Stage::Remove(Object& object) {
     });
 }
 
+void Stage::RemoveUnshown(Object& root) {
+    if (root.IsShown()) Fatal("only a tree that has never been shown can be removed at once");
+    Remove(root);
+}
+
 void Stage::CloseGaps() {
     if (!std::exchange(m_hasGaps, false)) return;
     std::erase(m_running, nullptr);

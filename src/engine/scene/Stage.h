@@ -34,6 +34,8 @@ public:
     void RemoveDestroyed();
     /// Destroys everything now, the kept objects too.
     void Clear();
+    /// Frees a tree that has never been shown, at once: none of its components has woken, so none is told.
+    void RemoveUnshown(Object& root);
 
 private:
     friend class Component;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Placement.h"
+#include "engine/scene/Stage.h"
 
 namespace hexfront {
 namespace {
@@ -163,6 +164,12 @@ Ref<Object> Template::Build(Ref<Object> parent, Problems& problems) const {
 
 bool Template::Carries(const ComponentType& type, bool inTree) const {
     return NodeCarries(m_root, type, inTree);
+}
+
+void Template::BuildAndFree(Problems& problems, const std::function<void(const Object& root)>& look) const {
+    const Ref<Object> root = Build(nullptr, problems);
+    look(*root);
+    Stage::Get().RemoveUnshown(*root);
 }
 
 bool Template::IsRootActive() const {

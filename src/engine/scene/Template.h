@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <fmt/core.h>
@@ -43,6 +44,10 @@ public:
     /// Whether the root that it builds has a component of that type, as registered; or, with `inTree`, any
     /// object of the tree.
     bool Carries(const ComponentType& type, bool inTree = false) const;
+
+    /// Builds it inactive for a check, shows its root to `look`, and frees it again at once: no component
+    /// wakes, and nothing of it is left when the call returns.
+    void BuildAndFree(Problems& problems, const std::function<void(const Object& root)>& look) const;
 
 private:
     bool IsRootActive() const;

@@ -3,6 +3,7 @@
 #include "assets/GameConstance.h"
 #include "assets/StreamingAssetManager.h"
 #include "data/LocalDBAccesser.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "framework/LineBreaks.h"
 #include "framework/screens/SceneLoader.h"
@@ -10,6 +11,22 @@
 #include "framework/ui/ub.h"
 
 namespace hexfront {
+namespace {
+
+/// The most characters of a page from the server that are shown: the news, the terms of service and the
+/// privacy policy. Each of ours is under 500, and the window scrolls.
+constexpr int kLongestServerPage = 4'000;
+
+/// The server's page, as far as it is shown.
+TaskOf<std::string> LoadServerPageCor(std::string url) {
+    std::string text = co_await StreamingAssetManager::LoadURLText(url);
+    if (CutToCharacters(text, kLongestServerPage)) {
+        Log::Error("the page {} is cut to its first {} characters", url, kLongestServerPage);
+    }
+    co_return text;
+}
+
+}  // namespace
 
 void WindowManager::Awake() {
     s_instance = this;
@@ -118,14 +135,14 @@ Task WindowManager::ServerPageCor(std::string url) {
     loadImage->SetActive(true);
     dialog.CloseOnClick("CancelButton");
 
-    const std::string text = co_await StreamingAssetManager::LoadURLText(std::move(url));
+    const std::string text = co_await LoadServerPageCor(std::move(url));
     if (!dialog) co_return;
     loadImage->SetActive(false);
     dialog.SetText("Text", text);
 }
 
 Task WindowManager::GetText(std::string v) {
-    AddNoticeTextWindow(co_await StreamingAssetManager::LoadURLText(std::move(v)));
+    AddNoticeTextWindow(co_await LoadServerPageCor(std::move(v)));
 }
 
 Task WindowManager::LoadTextCor(std::string name) {

@@ -39,20 +39,21 @@ SaveStore::Loaded FileSaveStore::LoadPrevious(const std::string& file, const std
     return m_disk.IsMissing(m_folder / previous) ? Loaded{Status::Missing} : ReadText(previous, key);
 }
 
-bool FileSaveStore::Save(const std::string& file, const std::string& key, const std::string& text) {
+SaveStore::Written FileSaveStore::Save(const std::string& file, const std::string& key,
+                                       const std::string& text) {
     const bool hasOld = !m_disk.IsMissing(m_folder / file);
     const std::optional<std::string> old = hasOld ? ReadFile(file) : std::nullopt;
-    if (hasOld && !old) return false;
+    if (hasOld && !old) return Written::Failed;
     const std::optional<Value> oldTexts = ParseTexts(old);
 
     Value texts = oldTexts.value_or(Value{});
     texts.Set(key, text);
     const std::string bytes = WriteJson(texts);
     // A file that could not be read back would be worse than the one that it replaces.
-    if (bytes.size() > kLargestFile) return false;
+    if (bytes.size() > kLargestFile) return Written::TooLarge;
 
-    if (hasOld && !(oldTexts ? Replace(PreviousOf(file), *old) : SetAside(file))) return false;
-    return Replace(file, bytes);
+    if (hasOld && !(oldTexts ? Replace(PreviousOf(file), *old) : SetAside(file))) return Written::Failed;
+    return Replace(file, bytes) ? Written::Stored : Written::Failed;
 }
 
 bool FileSaveStore::RestorePrevious(const std::string& file) {

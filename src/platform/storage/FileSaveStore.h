@@ -23,7 +23,7 @@ public:
     bool Exists(const std::string& file) override;
     Loaded Load(const std::string& file, const std::string& key) override;
     Loaded LoadPrevious(const std::string& file, const std::string& key) override;
-    bool Save(const std::string& file, const std::string& key, const std::string& text) override;
+    Written Save(const std::string& file, const std::string& key, const std::string& text) override;
     bool RestorePrevious(const std::string& file) override;
 
 private:
