@@ -1,9 +1,160 @@
 #include "app/NamedTemplates.h"
 
+#include <algorithm>
+
+#include "battle/flow/BoardGameManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Widgets.h"
+#include "framework/boot/SharedPanelNames.h"
+#include "framework/dialogs/NoticeWindowManager.h"
+#include "framework/dialogs/SelectWindowScript.h"
+#include "framework/dialogs/WindowManager.h"
+#include "framework/frame/BackButtonScript.h"
+#include "framework/frame/SceneTitleScript.h"
+#include "framework/screens/SceneBaseScript.h"
+#include "outgame/adverts/AdvertPlayer.h"
+#include "outgame/title/CheckPolicyWindowScript.h"
+#include "story/chara/CharaGetWindow.h"
+#include "story/effects/TouchEffectScript.h"
+#include "story/talk/CSVTalkScript.h"
+#include "story/talk/MaskImageScript.h"
+#include "units/items/ItemValueViewerListScript.h"
+#include "units/platoon/PlatoonListWindowManager.h"
+#include "units/roster/UnitListScript.h"
+
 namespace hexfront {
+namespace {
+
+/// A part that the code looks up by name in a dialog it has built, and what it takes from that part.
+struct Part {
+    std::string_view name;
+    bool (*isFit)(const Object& part);
+};
+
+template <class T>
+bool Has(const Object& part) {
+    return static_cast<bool>(part.Get<T>());
+}
+
+/// A part from which the code takes its `T`.
+template <class T>
+constexpr Part Holding(std::string_view name) {
+    return {name, &Has<T>};
+}
+
+/// A part that the code only shows or hides, or looks into.
+constexpr Part Present(std::string_view name) {
+    return {name, [](const Object& /*part*/) { return true; }};
+}
+
+template <const auto& kParts>
+bool HasParts(const Object& root) {
+    return std::ranges::all_of(kParts, [&root](const Part& part) {
+        const Ref<Object> found = root.FindDescendant(part.name);
+        return found && part.isFit(*found);
+    });
+}
+
+/// A dialog that has no controller of its own: the code finds its parts by name, and stops where one is
+/// missing. Without its button, it could not even be closed.
+template <const auto& kParts>
+constexpr NamedTemplate WiredByName(std::string_view name, std::string_view parts) {
+    return {name, parts, &HasParts<kParts>};
+}
+
+/// A screen, whose controller the loader takes.
+constexpr NamedTemplate Screen(std::string_view name) {
+    return Named<SceneBaseScript>(name, "SceneBaseScript");
+}
+
+/// A screen whose root has only the loader's controller, and whose own runs further down.
+template <class Runner>
+constexpr NamedTemplate RunBelow(std::string_view name, std::string_view controllers) {
+    return {name, controllers,
+            [](const Object& root) { return root.Get<SceneBaseScript>() && root.GetInChildren<Runner>(); }};
+}
+
+constexpr Part kMessage[]{Holding<Text>("msgText"), Holding<Button>("button")};
+constexpr Part kQuestion[]{Holding<Text>("msgText"), Holding<Button>("r"), Holding<Button>("l")};
+constexpr Part kPage[]{Holding<Text>("Text"), Holding<Button>("CancelButton"), Present("LoadImage")};
+constexpr Part kDescription[]{Holding<Text>("NameText"), Holding<Text>("DescriptText"),
+                              Holding<Button>("OuterButton")};
+constexpr Part kNameEntry[]{Holding<InputField>("InputField"), Holding<Button>("EnterButton")};
+constexpr Part kRewards[]{Present("ItemList"), Holding<Button>("EnterButton")};
+constexpr Part kOptions[]{Holding<Button>("CancelButton")};
+constexpr Part kBattleOptions[]{Holding<Button>("CancelButton"), Holding<Button>("ConcedeButton")};
+constexpr Part kConcession[]{Holding<Button>("CancelButton"), Holding<Button>("ConceedButton")};
+
+constexpr NamedTemplate kBuiltByName[]{
+    Named<ItemValueViewerListScript>(shared_panel::kItemValueList, "ItemValueViewerListScript"),
+    Named<CharaGetWindow>(shared_panel::kCharaGetWindow, "CharaGetWindow"),
+    Named<PlatoonListWindowManager>(shared_panel::kPlatoonList, "PlatoonListWindowManager"),
+    Named<UnitListScript>(shared_panel::kUnitList, "UnitListScript"),
+    Named<SceneTitleScript>(shared_panel::kSceneNameText, "SceneTitleScript"),
+    Named<BackButtonScript>(shared_panel::kBackButton, "BackButtonScript"),
+    Named<CSVTalkScript>(shared_panel::kTalkSystem, "CSVTalkScript"),
+    Named<SelectWindowScript>(shared_panel::kSelectWindow, "SelectWindowScript"),
+    Named<WindowManager>(shared_panel::kWindowManager, "WindowManager"),
+    Named<NoticeWindowManager>(shared_panel::kNoticeWindowManager, "NoticeWindowManager"),
+    Named<MaskImageScript>(shared_panel::kMaskImage, "MaskImageScript"),
+    // The shade is all that it is.
+    Named<Image>(shared_panel::kOuterImage, "Image"),
+    Named<TouchEffectScript>(shared_panel::kTouchEffect, "TouchEffectScript"),
+
+    // A screen without a controller would only answer "back"; the title and the home screen have no button
+    // that does. The loading picture is the one screen that needs none.
+    Screen("Home"),
+    Screen("Profile"),
+    Screen("EditPlatoon"),
+    Screen("QuestList"),
+    Screen("Quest"),
+    Screen("UnitListScene"),
+    Screen("ItemList"),
+    Screen("MissionList"),
+    Screen("Library"),
+    Screen("Gacha"),
+    Screen("Shop"),
+    // Without its board it would be a blank screen with no button at all.
+    RunBelow<BoardGameManager>("Battle", "SceneBaseScript with a BoardGameManager below"),
+    Screen("EditHomeChara"),
+    Screen("UnitStatus"),
+    Screen("FixedResourceQuest"),
+    Screen("Title"),
+    Screen("LoginBonus"),
+    Screen("Expedition"),
+    Screen("SelectQuestType"),
+    Screen("ResourceQuest"),
+    Screen("RougeLikeQuest"),
+    Screen("UnitCreate"),
+    Screen("GiftBox"),
+    Screen("UnitLibrary"),
+    Screen("EventQuest"),
+    Screen("EventQuestList"),
+
+    WiredByName<kMessage>("CheckWindow", "Text msgText and Button button"),
+    WiredByName<kMessage>("NoticeWindow", "Text msgText and Button button"),
+    WiredByName<kQuestion>("YesNoWindow", "Text msgText, Button r and Button l"),
+    WiredByName<kPage>("NoticeTextWindow", "Text Text, Button CancelButton and LoadImage"),
+    WiredByName<kDescription>("ItemDescriptWindow",
+                              "Text NameText, Text DescriptText and Button OuterButton"),
+    WiredByName<kNameEntry>("NameWriteWindow", "InputField InputField and Button EnterButton"),
+    WiredByName<kRewards>("RewardListView", "ItemList and Button EnterButton"),
+    WiredByName<kRewards>("RewardListView2", "ItemList and Button EnterButton"),
+    WiredByName<kOptions>("HomeOptionWindow", "Button CancelButton"),
+    WiredByName<kBattleOptions>("BattleOptionWindow", "Button CancelButton and Button ConcedeButton"),
+    WiredByName<kConcession>("ConceedCheckWindow", "Button CancelButton and Button ConceedButton"),
+    Named<CheckPolicyWindowScript>("CheckPolicyWindow", "CheckPolicyWindowScript"),
+
+    // The banner is drawn by a canvas of its own, over the screens.
+    Named<Canvas>("BannerAdvert", "Canvas"),
+    Named<AdvertPlayer>("RewardedAdvert", "AdvertPlayer"),
+};
+
+}  // namespace
 
 std::span<const NamedTemplate> TemplatesBuiltByName() {
-    return {};
+    return kBuiltByName;
 }
 
 }  // namespace hexfront

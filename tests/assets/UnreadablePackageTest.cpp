@@ -2,7 +2,9 @@
 
 #include "assets/CheckedSet.h"
 #include "drive/Sight.h"
+#include "engine/data/Json.h"
 #include "framework/screens/SharedPanels.h"
+#include "platform/storage/ZipArchive.h"
 #include "support/GameTest.h"
 #include "support/Publish.h"
 #include "support/ZipFaults.h"
@@ -15,7 +17,8 @@ using testing::HasSubstr;
 
 constexpr const char* kFailed = "ダウンロードに失敗しました。再開しますか？";
 
-/// A package whose checksum matches what the server says, but which holds an entry that does not read.
+/// A package whose checksum matches what the server says, but which holds an entry that does not read, or one
+/// that the game could not run on.
 class UnreadablePackage : public GameTest {
 protected:
     UnreadablePackage() {
@@ -29,11 +32,11 @@ protected:
     }
 
     /// Starts the game and accepts the download, which fails, and fails again when the player tries again.
-    /// Each time the entry is named in an error line.
-    void ExpectAFailedStart(const std::string& entry) {
+    /// Each time the entry is named in an error line, with what is wrong with it.
+    void ExpectAFailedStart(const std::string& entry, const std::string& why = "does not read") {
         Launch();
         Drive(fmt::format("tap-text はい\nuntil text {0}\ntap-text はい\nwait 1\nuntil text {0}", kFailed));
-        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(entry + " does not read")).Times(2)) << entry;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(entry + " " + why)).Times(2)) << entry;
     }
 
     /// Writes the verdict of a check that found the set of that manifest sound.
@@ -96,6 +99,35 @@ TEST_F(UnreadablePackage, AScreenThatDoesNotReadIsAFailedDownloadNotABlankScreen
     const std::string prefabs = Served("prefabs");
     PublishEntries(m_serverFolder, "prefabs", {{"Home.template", R"({"name": "Home", "children": [{})"}});
     ExpectAFailedStart("Home.template");
+    Publish(m_serverFolder, "prefabs", prefabs);
+    ExpectTheCacheButtonToMend();
+}
+
+TEST_F(UnreadablePackage, ATemplateThatTheGameCouldNotRunOnIsAFailedDownloadNotACrashOrADeadEnd) {
+    const std::string prefabs = Served("prefabs");
+    Value backButton = ParseJson(*platform::ZipArchive::Open(m_serverFolder / (kPackageFolder + "prefabs"))
+                                      ->Read("BackButton.template"))
+                           .value();
+    for (Value& child : *backButton.Find("children")->As<Value::List>()) {
+        if (*child.Find("name")->As<std::string>() == "Back") child.Set("size", Value::List{-96, -96});
+    }
+    const struct {
+        const char* entry;
+        std::string text;
+        const char* why;
+    } cases[]{
+        // The game would stop on the first use of the talk system.
+        {"TalkSystem.template", R"({"name": "TalkSystem"})", "carries no CSVTalkScript"},
+        // A start screen without its button.
+        {"Title.template", R"({"name": "Title"})", "carries no SceneBaseScript"},
+        // The button that leads back could be neither seen nor tapped.
+        {"BackButton.template", WriteJson(backButton), "does not build: size: below zero"},
+    };
+    for (const auto& [entry, text, why] : cases) {
+        Publish(m_serverFolder, "prefabs", prefabs);
+        PublishEntries(m_serverFolder, "prefabs", {{entry, text}});
+        ExpectAFailedStart(entry, why);
+    }
     Publish(m_serverFolder, "prefabs", prefabs);
     ExpectTheCacheButtonToMend();
 }

@@ -49,10 +49,22 @@ private:
     static inline std::vector<std::string> s_diary;
 };
 
+/// Builds templates that the code would take a `Witness` from.
+class Spawner : public Component {
+public:
+    static void Describe(Fields<Spawner>& fields) {
+        fields.Add("onRoot", &Spawner::onRoot).Add("inTree", &Spawner::inTree);
+    }
+
+    TemplateOf<Witness> onRoot;
+    TemplateOf<InTree<Witness>> inTree;
+};
+
 class Objects : public EngineTest {
 protected:
     Objects() {
         ComponentType::Register<Witness>("Witness");
+        ComponentType::Register<Spawner>("Spawner");
         Witness::TakeDiary();
     }
 
@@ -161,6 +173,13 @@ TEST_F(Objects, LinksFindTheNearestNameAndFollowAClone) {
 }
 
 TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
+    // Templates that the code would build, and then take a `Witness` from.
+    AddBuiltIn("Bare.template", "{name: Bare}");
+    AddBuiltIn("OnRoot.template", "{Witness: }");
+    AddBuiltIn("Below.template", "children: [{name: Deep, children: [{Witness: }]}]");
+    Build("children: [{Spawner: {onRoot: OnRoot, inTree: Below}}, {Spawner: {inTree: OnRoot}}]");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
     const struct {
         const char* node;
         const char* problem;
@@ -169,10 +188,17 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{colour: 3}", "test.yaml:2: colour: unknown field"},
         {"{anchor: middle}", "test.yaml:2: anchor: unknown anchor \"middle\""},
         {"{size: [1, 2, 3]}", "test.yaml:2: size: expected [x, y]"},
+        {"{size: wide}", "test.yaml:2: size: expected a number"},
+        {"{size: [-100, 40]}", "test.yaml:2: size: below zero where the anchors do not stretch"},
+        {"{anchor: stretch-x, size: [-40, -2]}", "size: below zero where the anchors do not stretch"},
         {"{Witness: {power: lots}}", "test.yaml:2: power: expected a whole number"},
         {"{Witness: {partner: Ghost}}", "test.yaml:2: partner: there is no object \"Ghost\""},
         {"{Witness: {partner: Test}}", "test.yaml:2: partner: \"Test\" has no Witness"},
         {"{Witness: {onPoke: Fly}}", "test.yaml:2: onPoke: no component offers the method \"Fly\""},
+        {"{Spawner: {onRoot: Bare}}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
+        {"{Spawner: {onRoot: Below}}", "onRoot: \"Below\" has no Witness"},
+        {"{Spawner: {inTree: Bare}}", "inTree: \"Bare\" has no Witness in its tree"},
+        {"{Spawner: {onRoot: Ghost}}", "onRoot: there is no Template \"Ghost\""},
     };
     for (const auto& c : cases) {
         Build(std::string("children:\n  - ") + c.node);
@@ -190,6 +216,7 @@ TEST_F(Objects, RectanglesHangFromTheirAnchors) {
         {"anchor: stretch, margin: [10, 20, 30, 40]", {{10, 40}, {770, 380}}},
         {"anchor: stretch-bottom, margin: 25, position: [0, 5], size: [0, 60]", {{25, 5}, {775, 65}}},
         {"anchor: [0.25, 0.5], pivot: [1, 0], size: 50", {{150, 200}, {200, 250}}},
+        {"anchor: stretch-x, size: [-40, 60]", {{20, 170}, {780, 230}}},
     };
     for (const auto& c : cases) {
         const Ref<Object> child =

@@ -83,7 +83,7 @@ private:
     void ShowCursor(Ref<MapNode> node) const;
 
     Ref<Object> m_cursorObj;
-    TemplatePtr m_unitPrefab;
+    TemplateOf<BoardGameUnitScript> m_unitPrefab;
     Ref<Camera> m_camera;
     /// The ally that is being dragged. Its status keeps the place where the drag began.
     Unit m_selectUnit;

@@ -10,14 +10,17 @@
 
 namespace hexfront {
 
+class MeshRenderer;
+
 /// What a board is built of.
 struct MapPrefabs {
     static void Describe(Fields<MapPrefabs>& fields);
 
-    TemplatePtr node;
-    TemplatePtr bench;
+    /// Paved with the quest's ground.
+    TemplateOf<MapNode, MeshRenderer> node;
+    TemplateOf<MapNode> bench;
     /// An enemy spawn cell.
-    TemplatePtr boarder;
+    TemplateOf<MapNode> boarder;
     TemplatePtr block;
     /// An obstacle that the allies shoot through.
     TemplatePtr nonBlock;

@@ -95,8 +95,8 @@ private:
     Task EaseEnterButtonCor(float goal, float seconds);
     void SetEnterButtonAngle(float degrees);
 
-    TemplatePtr m_statusPrefab;
-    TemplatePtr m_damageEffectPrefab;
+    TemplateOf<UnitUIScript> m_statusPrefab;
+    TemplateOf<DamageEffect> m_damageEffectPrefab;
     /// The layer of the bars, and the one above it for the numbers.
     Ref<Object> m_effectRectT;
     Ref<Object> m_numberRectT;

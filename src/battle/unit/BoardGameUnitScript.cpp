@@ -1,10 +1,12 @@
 #include "battle/unit/BoardGameUnitScript.h"
 
 #include "battle/board/BoardUnitManager.h"
+#include "battle/figure/SDAnimScript.h"
 #include "battle/flow/BoardGameManager.h"
 #include "battle/hud/BattleSceneUIScript.h"
 #include "battle/hud/CameraShake.h"
 #include "data/LocalDBAccesser.h"
+#include "engine/world/ParticleSystem.h"
 #include "framework/CoroutineManager.h"
 #include "framework/sound/SeManager.h"
 

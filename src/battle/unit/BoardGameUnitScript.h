@@ -13,6 +13,7 @@
 
 namespace hexfront {
 
+class ParticleSystem;
 class SDAnimScript;
 class UnitUIScript;
 struct UnitRow;
@@ -227,15 +228,15 @@ private:
 
     TemplatePtr m_bulletPrefab;
     TemplatePtr m_cannonPrefab;
-    TemplatePtr m_onGroundEffectPrefab;
-    TemplatePtr m_particlePrefab;
+    TemplateOf<SpriteRenderer> m_onGroundEffectPrefab;
+    TemplateOf<ParticleSystem> m_particlePrefab;
     TemplatePtr m_explodeParticlePrefab;
     TemplatePtr m_deadExplodeParticlePrefab;
     TemplatePtr m_spgExplodeParticlePrefab;
     TemplatePtr m_spgExplodeParticePrefab;
     TemplatePtr m_groundHitEffectPrefab;
     TemplatePtr m_skillFlashPrefab;
-    TemplatePtr m_figurePrefab;
+    TemplateOf<InTree<SDAnimScript>> m_figurePrefab;
     Ref<Object> m_look;
     Ref<Object> m_shadowObj;
     /// What leaves the ground and turns about, while the shadow stays.

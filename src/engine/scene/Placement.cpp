@@ -71,6 +71,11 @@ void Placement::Describe(Fields<Placement>& fields) {
         .Add("scale", &Placement::scale);
 }
 
+bool Placement::IsInsideOut() const {
+    const glm::bvec2 isStretched = glm::greaterThan(anchor.fractions.Size(), Vec2(0));
+    return (!isStretched.x && size.x < 0) || (!isStretched.y && size.y < 0);
+}
+
 void Placement::ApplyTo(Transform& transform) const {
     const Vec2 at = pivot.value_or(anchor.fractions.Center());
     const Vec2 isStretched(glm::greaterThan(anchor.fractions.Size(), Vec2(0)));

@@ -25,6 +25,10 @@ struct Placement {
     static void Describe(Fields<Placement>& fields);
     void ApplyTo(Transform& transform) const;
 
+    /// Whether the size is below zero along an axis that the anchors do not stretch, which leaves nothing
+    /// there to see or to tap. Along a stretched one it only takes from the parent's width.
+    bool IsInsideOut() const;
+
     Anchor anchor;
     std::optional<Vec2> pivot;
     Vec3 position{0};

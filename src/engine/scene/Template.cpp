@@ -1,11 +1,33 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Placement.h"
 #include "engine/scene/Stage.h"
 
 namespace hexfront {
 namespace {
+
+/// A member of an object's fields that names a component.
+bool IsComponentKey(std::string_view key) {
+    return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
+}
+
+bool NodeCarries(const Value& node, const ComponentType& type, bool inTree) {
+    const auto* members = node.As<Value::Map>();
+    if (members == nullptr) return false;
+    for (const Value::Member& member : *members) {
+        if (IsComponentKey(member.key) && ComponentType::Find(member.key) == &type) return true;
+    }
+    // Every member named "children" builds its own, as the builder reads them all.
+    return inTree && std::ranges::any_of(*members, [&](const Value::Member& member) {
+               const auto* nodes = member.key == "children" ? member.value.As<Value::List>() : nullptr;
+               return nodes != nullptr && std::ranges::any_of(*nodes, [&](const Value& child) {
+                          return NodeCarries(child, type, true);
+                      });
+           });
+}
 
 /// Makes all objects and components first and reads their fields afterwards, so that a field may point at
 /// something written further down.
@@ -41,13 +63,19 @@ private:
                 object.SetActive(ReadAs(member.value, true) && &object != m_reader.root);
             } else if (member.key == "children") {
                 ReadChildren(member.value, object);
-            } else if (!member.key.empty() && member.key.front() >= 'A' && member.key.front() <= 'Z') {
+            } else if (IsComponentKey(member.key)) {
                 AddComponent(member, object);
             } else {
                 placementFields.push_back(member);
             }
         }
-        ReadAs(std::move(placementFields), Placement{}).ApplyTo(object);
+        const Value fields = std::move(placementFields);
+        const Placement placement = ReadAs(fields, Placement{});
+        if (const Value* size = fields.Find("size"); size != nullptr && placement.IsInsideOut()) {
+            m_reader.field = "size";
+            m_reader.Fail(*size, "below zero where the anchors do not stretch");
+        }
+        placement.ApplyTo(object);
     }
 
     void ReadChildren(const Value& children, Object& parent) {
@@ -134,6 +162,10 @@ Ref<Object> Template::InstantiateInactive(Ref<Object> parent) const {
 
 Ref<Object> Template::Build(Ref<Object> parent, Problems& problems) const {
     return TreeBuilder().Build(m_root, Name(), parent, problems);
+}
+
+bool Template::Carries(const ComponentType& type, bool inTree) const {
+    return NodeCarries(m_root, type, inTree);
 }
 
 void Template::BuildAndFree(Problems& problems, const std::function<void(const Object& root)>& look) const {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <fmt/core.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/Links.h"
 
@@ -42,6 +44,10 @@ public:
     /// Builds it inactive and hands back what is wrong, for the content check.
     Ref<Object> Build(Ref<Object> parent, Problems& problems) const;
 
+    /// Whether the root that it builds has a component of that type, as registered; or, with `inTree`, any
+    /// object of the tree.
+    bool Carries(const ComponentType& type, bool inTree = false) const;
+
     /// Builds it inactive for a check, shows its root to `look`, and frees it again at once: no component
     /// wakes, and nothing of it is left when the call returns.
     void BuildAndFree(Problems& problems, const std::function<void(const Object& root)>& look) const;
@@ -54,5 +60,47 @@ private:
 };
 
 using TemplatePtr = std::shared_ptr<const Template>;
+
+/// Names a component that the code takes from anywhere in a built template, as `GetInChildren` finds it.
+template <class T>
+struct InTree {};
+
+/// A template field whose template the code builds and then takes each of `Carried` from: from the root,
+/// or for an `InTree<T>` from anywhere in the tree. Naming a template without one of them is a problem of
+/// the build that names it, since the code would stop on the empty handle.
+template <class... Carried>
+struct TemplateOf : TemplatePtr {};
+
+namespace detail {
+
+template <class T>
+struct Carrying {
+    static bool By(const Template& recipe) { return recipe.Carries(ComponentType::Of<T>()); }
+    static std::string Where() { return TypeName(typeid(T)); }
+};
+
+template <class T>
+struct Carrying<InTree<T>> {
+    static bool By(const Template& recipe) { return recipe.Carries(ComponentType::Of<T>(), true); }
+    static std::string Where() { return TypeName(typeid(T)) + " in its tree"; }
+};
+
+}  // namespace detail
+
+template <class... Carried>
+struct Codec<TemplateOf<Carried...>> {
+    static void Read(const Value& value, TemplateOf<Carried...>& field, Reader& reader) {
+        Codec<TemplatePtr>::Read(value, field, reader);
+        if (field) (Require<Carried>(value, *field, reader), ...);
+    }
+
+private:
+    template <class Each>
+    static void Require(const Value& value, const Template& recipe, Reader& reader) {
+        using Carrying = detail::Carrying<Each>;
+        if (!Carrying::By(recipe))
+            reader.Fail(value, fmt::format("\"{}\" has no {}", recipe.Name(), Carrying::Where()));
+    }
+};
 
 }  // namespace hexfront

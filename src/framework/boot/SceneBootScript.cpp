@@ -6,6 +6,7 @@
 #include "assets/StreamingAssetManager.h"
 #include "data/LocalDBAccesser.h"
 #include "engine/input/Input.h"
+#include "framework/boot/SharedPanelNames.h"
 #include "framework/screens/SceneLoader.h"
 #include "framework/sound/BgmManager.h"
 #include "player/ConnectionManager.h"
@@ -14,26 +15,26 @@ namespace hexfront {
 namespace {
 
 struct SharedPanel {
-    const char* name;
-    const char* status = name;
+    std::string_view name;
+    std::string_view status = name;
     bool isActive = true;
 };
 
 /// In the order in which they are built, which is also the order in which they are drawn.
 constexpr SharedPanel kSharedPanels[]{
-    {"ItemValueList"},
-    {"CharaGetWindow"},
-    {"PlatoonList"},
-    {"UnitList"},
-    {.name = "SceneNameText", .isActive = false},
-    {"BackButton"},
-    {"TalkSystem"},
-    {"SelectWindow"},
-    {"WindowManager"},
-    {"NoticeWindowManager"},
-    {"MaskImage"},
-    {"OuterImage"},
-    {"TouchEffect", "Touch Effect"},
+    {shared_panel::kItemValueList},
+    {shared_panel::kCharaGetWindow},
+    {shared_panel::kPlatoonList},
+    {shared_panel::kUnitList},
+    {.name = shared_panel::kSceneNameText, .isActive = false},
+    {shared_panel::kBackButton},
+    {shared_panel::kTalkSystem},
+    {shared_panel::kSelectWindow},
+    {shared_panel::kWindowManager},
+    {shared_panel::kNoticeWindowManager},
+    {shared_panel::kMaskImage},
+    {shared_panel::kOuterImage},
+    {shared_panel::kTouchEffect, "Touch Effect"},
 };
 
 }  // namespace
@@ -156,7 +157,7 @@ Task SceneBootScript::BuildSharedPanelsCor() {
     const Ref<Object> layer = Object::Find("UILayer");
     for (const SharedPanel& panel : kSharedPanels) {
         m_text->SetText(panel.status);
-        co_await SceneLoader::LoadUICor(panel.name, layer, panel.isActive);
+        co_await SceneLoader::LoadUICor(std::string(panel.name), layer, panel.isActive);
     }
 }
 

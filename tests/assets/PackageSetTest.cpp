@@ -1,0 +1,247 @@
+#include <algorithm>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "app/Components.h"
+#include "app/NamedTemplates.h"
+#include "assets/Manifest.h"
+#include "data/tables/Entity_Scene.h"
+#include "engine/data/Json.h"
+#include "pack/Yaml.h"
+#include "platform/Paths.h"
+#include "platform/storage/ZipArchive.h"
+#include "support/EngineTest.h"
+#include "support/Publish.h"
+
+// Every template and every table of the real packed content, broken in the ways that a server could break
+// them, goes through the check that the game makes of a package set before it takes it.
+namespace hexfront {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+/// Another archive with one entry changed, or taken out when it is given no bytes.
+class EditedArchive final : public Archive {
+public:
+    EditedArchive(std::shared_ptr<const Archive> base, std::string entry, std::optional<std::string> bytes)
+        : m_base(std::move(base)),
+          m_entry(std::move(entry)),
+          m_bytes(std::move(bytes)),
+          m_entries(m_base->Entries()) {
+        if (!m_bytes) std::erase(m_entries, m_entry);
+    }
+
+    const std::vector<std::string>& Entries() const override { return m_entries; }
+
+    std::optional<std::string> Read(const std::string& entry) const override {
+        return entry == m_entry ? m_bytes : m_base->Read(entry);
+    }
+
+private:
+    std::shared_ptr<const Archive> m_base;
+    std::string m_entry;
+    std::optional<std::string> m_bytes;
+    std::vector<std::string> m_entries;
+};
+
+/// The packages that the manifest of the packed server folder lists; none when nothing is packed.
+PackageSet ServedPackages() {
+    const std::filesystem::path folder = platform::ServerFolder() / kPackageFolder;
+    std::ifstream list(folder / "assets.txt");
+    const std::string text{std::istreambuf_iterator<char>(list), {}};
+    const std::optional<Manifest> manifest = Manifest::Parse(text);
+    PackageSet packages;
+    for (const Manifest::Entry& entry : manifest ? manifest->entries : std::vector<Manifest::Entry>{}) {
+        if (auto archive = platform::ZipArchive::Open(folder / entry.name)) packages[entry.name] = archive;
+    }
+    return packages;
+}
+
+std::vector<std::string> TemplateNames() {
+    constexpr std::string_view kTemplate = ".template";
+    std::vector<std::string> names;
+    const PackageSet served = ServedPackages();
+    if (!served.contains("prefabs")) return names;
+    for (const std::string& entry : served.at("prefabs")->Entries())
+        names.push_back(entry.substr(0, entry.size() - kTemplate.size()));
+    return names;
+}
+
+std::vector<std::string> TablePackages() {
+    std::vector<std::string> names;
+    for (const auto& [package, archive] : ServedPackages()) {
+        if (package.starts_with("data_")) names.push_back(package);
+    }
+    return names;
+}
+
+/// The templates that the content's list of the names in the code holds.
+std::set<std::string, std::less<>> NamedInCode() {
+    Problems problems;
+    const Value listed = pack::LoadYaml(HEXFRONT_SOURCE_DIR "/content/named.yaml", problems).value();
+    std::set<std::string, std::less<>> names;
+    for (const Value& name : *listed.Find("template")->As<Value::List>())
+        names.insert(*name.As<std::string>());
+    return names;
+}
+
+/// What the game builds by name, as that list and the scene table say, and not as the check is told.
+std::set<std::string, std::less<>> BuiltByName(const PackageSet& served) {
+    std::set<std::string, std::less<>> names = NamedInCode();
+    Package tables(served.at("data_scene"));
+    for (const SceneRow& row : tables.Load<Entity_Scene>("scene")->Rows()) names.insert(row.dataName);
+    return names;
+}
+
+TEST(TemplatesBuiltByName, HoldEveryTemplateThatTheCodeNames) {
+    for (const std::string& name : NamedInCode()) {
+        EXPECT_TRUE(std::ranges::any_of(TemplatesBuiltByName(), [&name](const NamedTemplate& each) {
+            return each.name == name;
+        })) << name;
+    }
+}
+
+/// A running engine with every component registered and the game's own built-in resources, as the game has
+/// when it checks a set.
+class RealPackageSet : public EngineTest {
+protected:
+    RealPackageSet() {
+        RegisterComponents();
+        const std::shared_ptr<const Archive> builtIn = platform::ZipArchive::Open(platform::BuiltInFile());
+        for (const std::string& entry : builtIn->Entries()) m_host.builtIn->Put(entry, *builtIn->Read(entry));
+    }
+
+    /// The problems, one line each. Error lines of what does not read are the check's own business.
+    std::vector<std::string> Check(const PackageSet& packages) {
+        std::vector<std::string> lines;
+        for (const Problem& problem : CheckPackageSet(packages, TemplatesBuiltByName()))
+            lines.push_back(*problem.origin.file + " " + problem.reason);
+        RunFrames();
+        TakeErrors();
+        return lines;
+    }
+
+    /// The real set with one package's entry changed, or taken out when it is given no bytes.
+    PackageSet WithEntry(const std::string& package, const std::string& entry,
+                         std::optional<std::string> bytes) const {
+        PackageSet changed = m_served;
+        changed[package] = std::make_shared<EditedArchive>(m_served.at(package), entry, std::move(bytes));
+        return changed;
+    }
+
+    const PackageSet m_served = ServedPackages();
+};
+
+TEST_F(RealPackageSet, IsOneThatTheGameRunsOn) {
+    ASSERT_TRUE(m_served.contains("prefabs")) << "the content is packed by ./play --build-only";
+    EXPECT_THAT(Check(m_served), IsEmpty());
+}
+
+enum class Form { OnlyItsName, WithoutItsChildren };
+
+/// Forms that the check takes, since the game does without what they lack.
+constexpr struct {
+    std::string_view name;
+    Form form;
+} kSurvivable[]{
+    // Built from a field and only placed, shown and thrown away: without their parts there is less to see.
+    {"Shell", Form::OnlyItsName},
+    {"Shell", Form::WithoutItsChildren},
+    {"MuzzleFlash", Form::OnlyItsName},
+    {"MuzzleFlash", Form::WithoutItsChildren},
+    {"GroundHit", Form::OnlyItsName},
+    {"GroundHit", Form::WithoutItsChildren},
+    {"HitExplosion", Form::OnlyItsName},
+    {"HitExplosion", Form::WithoutItsChildren},
+    {"DeathExplosion", Form::OnlyItsName},
+    {"DeathExplosion", Form::WithoutItsChildren},
+    {"ArtilleryBlast", Form::OnlyItsName},
+    {"ArtilleryBlast", Form::WithoutItsChildren},
+    {"ArtillerySmoke", Form::OnlyItsName},
+    {"ArtillerySmoke", Form::WithoutItsChildren},
+    {"SkillFlash", Form::OnlyItsName},
+    {"SkillFlash", Form::WithoutItsChildren},
+    {"BoardBlock", Form::OnlyItsName},
+    {"BoardCover", Form::OnlyItsName},
+    {"BoardFigureShadow", Form::OnlyItsName},
+    {"LandscapeDesert", Form::OnlyItsName},
+    {"LandscapeDesert", Form::WithoutItsChildren},
+    {"LandscapeForest", Form::OnlyItsName},
+    {"LandscapeForest", Form::WithoutItsChildren},
+    {"LandscapeFront", Form::OnlyItsName},
+    {"LandscapeFront", Form::WithoutItsChildren},
+    {"LandscapeMeadow", Form::OnlyItsName},
+    {"LandscapeMeadow", Form::WithoutItsChildren},
+    {"LandscapeSnow", Form::OnlyItsName},
+    {"LandscapeSnow", Form::WithoutItsChildren},
+    // Screens whose controller takes nothing from their children, and which keep the shared back button.
+    {"EditPlatoon", Form::WithoutItsChildren},
+    {"Library", Form::WithoutItsChildren},
+    {"RougeLikeQuest", Form::WithoutItsChildren},
+    // No button opens the loading screen, which has the back button.
+    {"Loading", Form::OnlyItsName},
+    // The placeholder of the banner shows nothing on its canvas.
+    {"BannerAdvert", Form::WithoutItsChildren},
+};
+
+bool IsSurvivable(std::string_view name, Form form) {
+    return std::ranges::any_of(kSurvivable,
+                               [&](const auto& each) { return each.name == name && each.form == form; });
+}
+
+/// The template's entry in that form; the same bytes when the form changes nothing.
+std::string InForm(const std::string& name, const std::string& original, Form form) {
+    Value root;
+    if (form == Form::OnlyItsName) {
+        root.Set("name", name);
+    } else {
+        root = ParseJson(original).value();
+        const auto isChildren = [](const Value::Member& member) { return member.key == "children"; };
+        if (std::erase_if(*root.As<Value::Map>(), isChildren) == 0) return original;
+    }
+    return WriteJson(root);
+}
+
+class EachTemplate : public RealPackageSet, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EachTemplate, IsRefusedTakenOutOrInAnyFormThatTheGameCouldNotRunOn) {
+    const std::string& name = GetParam();
+    const std::string entry = name + ".template";
+    const bool isBuiltByName = BuiltByName(m_served).contains(name);
+
+    const bool isAskedFor = !Check(WithEntry("prefabs", entry, std::nullopt)).empty();
+    EXPECT_TRUE(isAskedFor || !isBuiltByName) << entry << " taken out";
+    // The packer has written a nested template out into every template that uses it. Where nothing else names
+    // it, the game never builds it, and no form of it matters.
+    if (!isAskedFor) return;
+
+    const std::string original = *m_served.at("prefabs")->Read(entry);
+    for (const Form form : {Form::OnlyItsName, Form::WithoutItsChildren}) {
+        const std::string bytes = InForm(name, original, form);
+        if (bytes == original || IsSurvivable(name, form)) continue;
+        EXPECT_THAT(Check(WithEntry("prefabs", entry, bytes)), Not(IsEmpty()))
+            << entry << (form == Form::OnlyItsName ? " holding only its name" : " without its children");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachTemplate, testing::ValuesIn(TemplateNames()),
+                         [](const auto& each) { return each.param; });
+
+class EachTable : public RealPackageSet, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EachTable, IsRefusedWithoutItsPackageOrItsEntry) {
+    const std::string& package = GetParam();
+    PackageSet without = m_served;
+    without.erase(package);
+    EXPECT_THAT(Check(without), Not(IsEmpty())) << package << " taken out";
+    for (const std::string& entry : m_served.at(package)->Entries())
+        EXPECT_THAT(Check(WithEntry(package, entry, std::nullopt)), Not(IsEmpty())) << entry << " taken out";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachTable, testing::ValuesIn(TablePackages()),
+                         [](const auto& each) { return each.param; });
+
+}  // namespace
+}  // namespace hexfront
