@@ -82,9 +82,10 @@ private:
         }
     }
 
-    /// Each screen's template, by the rows of the scene table that the game will read.
-    std::set<std::string, std::less<>> ScreenTemplates() {
-        std::set<std::string, std::less<>> names;
+    /// Each screen's template, by the rows of the scene table that the game will read, and whether the game
+    /// opens it as a screen with a controller: the loading picture is never opened, and has none.
+    std::map<std::string, bool, std::less<>> ScreenTemplates() {
+        std::map<std::string, bool, std::less<>> names;
         const std::string package = "data_scene";
         const PackagePtr& tables = Find(package);
         const auto scenes = tables ? tables->Load<Entity_Scene>("scene") : nullptr;
@@ -96,7 +97,7 @@ private:
                      fmt::format("has no row for the screen {}",
                                  EnumName(static_cast<SceneLoader::Scene>(scene))));
             } else {
-                names.insert(row->dataName);
+                names[row->dataName] |= static_cast<SceneLoader::Scene>(scene) != SceneLoader::Scene::Loading;
             }
         }
         return names;
@@ -111,7 +112,7 @@ private:
         }
         const Assets::MountedOnly scope(mounted);
 
-        const std::set<std::string, std::less<>> screens = ScreenTemplates();
+        const std::map<std::string, bool, std::less<>> screens = ScreenTemplates();
         std::set<std::string, std::less<>> seen;
         int objects = 0;
         for (const std::string& entry : prefabs.GetArchive()->Entries()) {
@@ -132,9 +133,14 @@ private:
             }
             Problems problems;
             const auto need = std::ranges::find(named, name, &NamedTemplate::name);
+            // A screen that the scene table points at a template of another name still needs its controller.
+            const auto screen = screens.find(name);
+            const bool isScreen = screen != screens.end() && screen->second;
             recipe->BuildAndFree(problems, [&](const Object& root) {
                 if (need != named.end() && !need->carries(root)) {
                     Fail(package, entry, fmt::format("carries no {}", need->controller));
+                } else if (need == named.end() && isScreen && !root.Get<SceneBaseScript>()) {
+                    Fail(package, entry, "carries no SceneBaseScript");
                 }
             });
             for (const Problem& problem : problems)
@@ -145,8 +151,9 @@ private:
             if (!seen.contains(need.name))
                 Fail(package, fmt::format("{}{}", need.name, kTemplate), "is missing");
         }
-        for (const std::string& screen : screens) {
-            if (!seen.contains(screen)) Fail(package, screen + std::string(kTemplate), "is missing");
+        for (const auto& screen : screens) {
+            if (!seen.contains(screen.first))
+                Fail(package, screen.first + std::string(kTemplate), "is missing");
         }
     }
 

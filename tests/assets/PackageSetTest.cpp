@@ -7,6 +7,7 @@
 #include "app/NamedTemplates.h"
 #include "assets/Manifest.h"
 #include "data/tables/Entity_Scene.h"
+#include "engine/core/Strings.h"
 #include "engine/data/Json.h"
 #include "pack/Yaml.h"
 #include "platform/Paths.h"
@@ -35,8 +36,9 @@ public:
 
     const std::vector<std::string>& Entries() const override { return m_entries; }
 
-    std::optional<std::string> Read(const std::string& entry) const override {
-        return entry == m_entry ? m_bytes : m_base->Read(entry);
+    std::optional<std::string> ReadEntry(const std::string& entry, std::size_t mostBytes) const override {
+        if (entry != m_entry) return m_base->Read(entry, mostBytes);
+        return m_bytes && m_bytes->size() <= mostBytes ? m_bytes : std::nullopt;
     }
 
 private:
@@ -137,6 +139,16 @@ protected:
 TEST_F(RealPackageSet, IsOneThatTheGameRunsOn) {
     ASSERT_TRUE(m_served.contains("prefabs")) << "the content is packed by ./play --build-only";
     EXPECT_THAT(Check(m_served), IsEmpty());
+}
+
+TEST_F(RealPackageSet, RefusesAScreenThatTheSceneTablePointsAtATemplateWithoutAController) {
+    ASSERT_TRUE(m_served.contains("data_scene"));
+    const std::string table = *m_served.at("data_scene")->Read("scene.table");
+    const std::string title = R"("dataName":"Title")";
+    ASSERT_NE(table.find(title), std::string::npos);
+    const std::string elsewhere = ReplaceAll(table, title, R"("dataName":"Shell")");
+    EXPECT_THAT(Check(WithEntry("data_scene", "scene.table", elsewhere)),
+                testing::ElementsAre("prefabs/Shell.template carries no SceneBaseScript"));
 }
 
 enum class Form { OnlyItsName, WithoutItsChildren };

@@ -17,7 +17,7 @@ std::optional<Value> Package::ReadJson(const std::string& entry, std::size_t mos
     const std::optional<std::string> text = m_archive->Read(entry, mostBytes);
     if (!text) {
         if (mostBytes < kMostEntryBytes && std::ranges::count(m_archive->Entries(), entry) > 0)
-            Log::Error("{} does not read, or is larger than {} bytes", entry, mostBytes);
+            Log::Error("{} is damaged or larger than {} bytes", entry, mostBytes);
         return std::nullopt;
     }
     std::optional<Value> value = ParseJson(*text);
