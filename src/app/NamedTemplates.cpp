@@ -15,8 +15,10 @@
 #include "framework/screens/SceneBaseScript.h"
 #include "outgame/adverts/AdvertPlayer.h"
 #include "outgame/title/CheckPolicyWindowScript.h"
+#include "outgame/title/SceneLogin.h"
 #include "story/chara/CharaGetWindow.h"
 #include "story/effects/TouchEffectScript.h"
+#include "story/home/HomeScript.h"
 #include "story/talk/CSVTalkScript.h"
 #include "story/talk/MaskImageScript.h"
 #include "units/items/ItemValueViewerListScript.h"
@@ -104,7 +106,8 @@ constexpr NamedTemplate kBuiltByName[]{
 
     // A screen without a controller would only answer "back"; the title and the home screen have no button
     // that does. The loading picture is the one screen that needs none.
-    Screen("Home"),
+    // Both hold the only way on, which the loader's own controller does not give.
+    Named<HomeScript>("Home", "HomeScript"),
     Screen("Profile"),
     Screen("EditPlatoon"),
     Screen("QuestList"),
@@ -120,7 +123,7 @@ constexpr NamedTemplate kBuiltByName[]{
     Screen("EditHomeChara"),
     Screen("UnitStatus"),
     Screen("FixedResourceQuest"),
-    Screen("Title"),
+    Named<SceneLogin>("Title", "SceneLogin"),
     Screen("LoginBonus"),
     Screen("Expedition"),
     Screen("SelectQuestType"),

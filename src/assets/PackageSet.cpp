@@ -168,9 +168,9 @@ Problems CheckPackageSet(const PackageSet& packages, std::span<const NamedTempla
 }
 
 std::string PackageSetRules(std::span<const NamedTemplate> named) {
-    constexpr int kRevision = 1;
-    std::string rules = fmt::format("check {} {} {} {}", kRevision, kMostEntryBytes, kMostJsonEntryBytes,
-                                    Template::kMostObjects);
+    constexpr int kRevision = 2;
+    std::string rules = fmt::format("check {} {} {} {} {}", kRevision, kMostEntryBytes, kMostJsonEntryBytes,
+                                    kMostObjectsOfAllTemplates, Template::kMostObjects);
     for (const NamedTemplate& each : named) rules += fmt::format(" {}:{}", each.name, each.controller);
     return rules;
 }

@@ -119,11 +119,12 @@ TaskOf<GiftItemDatum> ConnectionManager::GiftsCor() {
     const std::string text = co_await StreamingAssetManager::LoadURLText(GameConstance::GIFT_ITEMS_URL());
     const std::optional<GiftItemDatum> listed = FromJson<GiftItemDatum>(text);
     // The save keeps a key only while the server lists its gift, or the keys would pile up for good. A list
-    // that does not read, or that lists nothing, tells nothing of what the server offers: a server that sent
-    // an empty list by mistake must not let every gift be taken again.
-    if (listed && !listed->Items.empty()) {
-        const std::size_t offered = std::min({listed->Hashes.size(), listed->Items.size(), kMostGifts});
-        const std::set<std::string_view> keys(listed->Hashes.begin(), listed->Hashes.begin() + offered);
+    // that does not read, or that lists no gift with its key, tells nothing of what the server offers: a
+    // server that sent an empty list by mistake must not let every gift be taken again.
+    const std::size_t listedKeys =
+        listed ? std::min({listed->Hashes.size(), listed->Items.size(), kMostGifts}) : 0;
+    if (listedKeys > 0) {
+        const std::set<std::string_view> keys(listed->Hashes.begin(), listed->Hashes.begin() + listedKeys);
         std::erase_if(m_saveData.Gifts, [&keys](const std::string& key) { return !keys.contains(key); });
     }
     co_return OfferedGifts(listed.value_or(GiftItemDatum{}));

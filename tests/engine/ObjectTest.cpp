@@ -198,6 +198,7 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{Spawner: {onRoot: Bare}}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
         {"{Spawner: {onRoot: Below}}", "onRoot: \"Below\" has no Witness"},
         {"{Spawner: {inTree: Bare}}", "inTree: \"Bare\" has no Witness in its tree"},
+        {"{Spawner: {onRoot: null}}", "onRoot: names no template, and the code builds one"},
         {"{Spawner: {onRoot: Ghost}}", "onRoot: there is no Template \"Ghost\""},
     };
     for (const auto& c : cases) {

@@ -168,10 +168,13 @@ TEST_F(Gifts, TheSaveKeepsTheKeysOfTheGiftsThatTheServerStillLists) {
     }
     // Neither a list that does not read nor one that lists nothing, as a server that went wrong may send,
     // forgets what was taken: else every gift could be taken again once the list came back.
-    for (const char* wrong : {"<html>", "{}", R"({"Hashes": [], "Items": []})", R"({"error": "busy"})"}) {
+    for (const char* wrong :
+         {"<html>", "{}", R"({"Hashes": [], "Items": []})", R"({"error": "busy"})",
+          R"({"Items": [{"Title": "t", "Items": [{"rewardtype": 1, "itemid": 3, "minvalue": 1}]}]})"}) {
         m_server.files["giftitems_txt.txt"] = wrong;
         Await(Service().GetGiftItemsAsync());
     }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no key")));
     ASSERT_EQ(offer({yesterday}).Hashes.size(), 1U);
     EXPECT_FALSE(Service().RecieveGiftReward(offer({yesterday}).Items[0], yesterday));
 
