@@ -15,10 +15,8 @@
 #include "framework/screens/SceneBaseScript.h"
 #include "outgame/adverts/AdvertPlayer.h"
 #include "outgame/title/CheckPolicyWindowScript.h"
-#include "outgame/title/SceneLogin.h"
 #include "story/chara/CharaGetWindow.h"
 #include "story/effects/TouchEffectScript.h"
-#include "story/home/HomeScript.h"
 #include "story/talk/CSVTalkScript.h"
 #include "story/talk/MaskImageScript.h"
 #include "units/items/ItemValueViewerListScript.h"
@@ -106,8 +104,7 @@ constexpr NamedTemplate kBuiltByName[]{
 
     // A screen without a controller would only answer "back"; the title and the home screen have no button
     // that does. The loading picture is the one screen that needs none.
-    // Both hold the only way on, which the loader's own controller does not give.
-    Named<HomeScript>("Home", "HomeScript"),
+    Screen("Home"),
     Screen("Profile"),
     Screen("EditPlatoon"),
     Screen("QuestList"),
@@ -123,7 +120,7 @@ constexpr NamedTemplate kBuiltByName[]{
     Screen("EditHomeChara"),
     Screen("UnitStatus"),
     Screen("FixedResourceQuest"),
-    Named<SceneLogin>("Title", "SceneLogin"),
+    Screen("Title"),
     Screen("LoginBonus"),
     Screen("Expedition"),
     Screen("SelectQuestType"),

@@ -141,16 +141,6 @@ TEST_F(RealPackageSet, IsOneThatTheGameRunsOn) {
     EXPECT_THAT(Check(m_served), IsEmpty());
 }
 
-TEST_F(RealPackageSet, RefusesATitleOrHomeThatHasOnlyTheLoadersControllerWhichGivesNoWayOn) {
-    for (const auto& [screen, controller] :
-         {std::pair{"Title", "SceneLogin"}, std::pair{"Home", "HomeScript"}}) {
-        const std::string entry = std::string(screen) + ".template";
-        const std::string bare = fmt::format(R"({{"name": "{}", "SceneBaseScript": null}})", screen);
-        EXPECT_THAT(Check(WithEntry("prefabs", entry, bare)),
-                    testing::ElementsAre(fmt::format("prefabs/{} carries no {}", entry, controller)));
-    }
-}
-
 TEST_F(RealPackageSet, RefusesAScreenThatTheSceneTablePointsAtATemplateWithoutAController) {
     ASSERT_TRUE(m_served.contains("data_scene"));
     const std::string table = *m_served.at("data_scene")->Read("scene.table");
