@@ -32,11 +32,12 @@ using PackageSet = std::map<std::string, std::shared_ptr<const Archive>, std::le
 /// What would keep the game from running on these packages, the same for the packer and the game: a package,
 /// an atlas or a table that the game waits for and that is missing, a template or a table that does not read
 /// or is far larger than any real one, a template that its strict build refuses, a screen of the scene table
-/// without its template, and a template of `named` that is missing or lacks what the game takes from it (a
-/// screen's controller among them). Empty when the game can run. Each problem's origin is "package/entry".
+/// without its template or (but for the loading picture) its controller, and a template of `named` that is
+/// missing or lacks what the game takes from it. Empty when the game can run. Each problem's origin is
+/// "package/entry".
 ///
 /// The templates are built as the game builds them, in the running engine, which must have every component
-/// registered; they are destroyed again at the end of the frame, and nothing that was read is kept.
+/// registered; each is freed again as soon as it has been looked at, and nothing that was read is kept.
 Problems CheckPackageSet(const PackageSet& packages, std::span<const NamedTemplate> named);
 
 /// What `CheckPackageSet` asks of a set, in a line, so that a verdict kept from an earlier run holds only for

@@ -14,19 +14,25 @@ bool IsComponentKey(std::string_view key) {
     return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
 }
 
+/// Whether `isIt` holds for a child node of `node`, asked in order until it does. Every member named
+/// "children" gives children of its own, as the builder reads them all.
+template <class Predicate>
+bool AnyChildNode(const Value& node, Predicate isIt) {
+    const auto* members = node.As<Value::Map>();
+    if (members == nullptr) return false;
+    return std::ranges::any_of(*members, [&](const Value::Member& member) {
+        const auto* nodes = member.key == "children" ? member.value.As<Value::List>() : nullptr;
+        return nodes != nullptr && std::ranges::any_of(*nodes, isIt);
+    });
+}
+
 bool NodeCarries(const Value& node, const ComponentType& type, bool inTree) {
     const auto* members = node.As<Value::Map>();
     if (members == nullptr) return false;
     for (const Value::Member& member : *members) {
         if (IsComponentKey(member.key) && ComponentType::Find(member.key) == &type) return true;
     }
-    // Every member named "children" builds its own, as the builder reads them all.
-    return inTree && std::ranges::any_of(*members, [&](const Value::Member& member) {
-               const auto* nodes = member.key == "children" ? member.value.As<Value::List>() : nullptr;
-               return nodes != nullptr && std::ranges::any_of(*nodes, [&](const Value& child) {
-                          return NodeCarries(child, type, true);
-                      });
-           });
+    return inTree && AnyChildNode(node, [&](const Value& child) { return NodeCarries(child, type, true); });
 }
 
 /// Makes all objects and components first and reads their fields afterwards, so that a field may point at
@@ -109,16 +115,13 @@ private:
 };
 
 /// Counts the objects that a node and its children would build into `count`, and stops once there are more
-/// than `most`. Every member named "children" builds its own, as the builder reads them all.
+/// than `most`.
 void CountObjects(const Value& node, int most, int& count) {
     ++count;
-    const auto* members = node.As<Value::Map>();
-    if (members == nullptr) return;
-    for (const Value::Member& member : *members) {
-        const auto* nodes = member.key == "children" ? member.value.As<Value::List>() : nullptr;
-        for (std::size_t i = 0; nodes != nullptr && i < nodes->size() && count <= most; ++i)
-            CountObjects((*nodes)[i], most, count);
-    }
+    AnyChildNode(node, [&](const Value& child) {
+        if (count <= most) CountObjects(child, most, count);
+        return count > most;
+    });
 }
 
 }  // namespace
