@@ -63,11 +63,6 @@ constexpr NamedTemplate WiredByName(std::string_view name, std::string_view part
     return {name, parts, &HasParts<kParts>};
 }
 
-/// A screen, whose controller the loader takes.
-constexpr NamedTemplate Screen(std::string_view name) {
-    return Named<SceneBaseScript>(name, "SceneBaseScript");
-}
-
 /// A screen whose root has only the loader's controller, and whose own runs further down.
 template <class Runner>
 constexpr NamedTemplate RunBelow(std::string_view name, std::string_view controllers) {
@@ -102,35 +97,9 @@ constexpr NamedTemplate kBuiltByName[]{
     Named<Image>(shared_panel::kOuterImage, "Image"),
     Named<TouchEffectScript>(shared_panel::kTouchEffect, "TouchEffectScript"),
 
-    // A screen without a controller would only answer "back"; the title and the home screen have no button
-    // that does. The loading picture is the one screen that needs none.
-    Screen("Home"),
-    Screen("Profile"),
-    Screen("EditPlatoon"),
-    Screen("QuestList"),
-    Screen("Quest"),
-    Screen("UnitListScene"),
-    Screen("ItemList"),
-    Screen("MissionList"),
-    Screen("Library"),
-    Screen("Gacha"),
-    Screen("Shop"),
-    // Without its board it would be a blank screen with no button at all.
+    // Every screen of the scene table needs the loader's controller, which the check asks of each. The battle
+    // needs its board besides: without it, it would be a blank screen with no button at all.
     RunBelow<BoardGameManager>("Battle", "SceneBaseScript with a BoardGameManager below"),
-    Screen("EditHomeChara"),
-    Screen("UnitStatus"),
-    Screen("FixedResourceQuest"),
-    Screen("Title"),
-    Screen("LoginBonus"),
-    Screen("Expedition"),
-    Screen("SelectQuestType"),
-    Screen("ResourceQuest"),
-    Screen("RougeLikeQuest"),
-    Screen("UnitCreate"),
-    Screen("GiftBox"),
-    Screen("UnitLibrary"),
-    Screen("EventQuest"),
-    Screen("EventQuestList"),
 
     WiredByName<kMessage>("CheckWindow", "Text msgText and Button button"),
     WiredByName<kMessage>("NoticeWindow", "Text msgText and Button button"),

@@ -7,7 +7,8 @@
 namespace hexfront {
 
 /// Every template that the game builds by its name, each with what the code takes from what it built: the
-/// shared panels of the boot, the screens of the scene table, the dialogs and the adverts.
+/// shared panels of the boot, the dialogs, the adverts and the battle with its board. The other screens of
+/// the scene table need only the loader's controller, which the check asks of each of them itself.
 std::span<const NamedTemplate> TemplatesBuiltByName();
 
 }  // namespace hexfront
