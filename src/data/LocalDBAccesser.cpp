@@ -59,9 +59,12 @@ void LocalDBAccesser::ForEachTable(Visit visit) {
 }
 
 void LocalDBAccesser::Describe(Fields<LocalDBAccesser>& fields) {
+    // A table that is not there has no rows; the load fills the master tables from their own packages.
     fields.Add("unitWeapons", &LocalDBAccesser::m_unitWeaponParamSheet)
-        .Add("rougeLikeCards", &LocalDBAccesser::m_rougeLikeCardSheet);
-    ForEachTable([&fields](const char* name, auto member) { fields.Add(name, member); });
+        .MayBeEmpty()
+        .Add("rougeLikeCards", &LocalDBAccesser::m_rougeLikeCardSheet)
+        .MayBeEmpty();
+    ForEachTable([&fields](const char* name, auto member) { fields.Add(name, member).MayBeEmpty(); });
 }
 
 void LocalDBAccesser::Awake() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -151,7 +152,7 @@ TEST_F(RealPackageSet, RefusesAScreenThatTheSceneTablePointsAtATemplateWithoutAC
                 testing::ElementsAre("prefabs/Shell.template carries no SceneBaseScript"));
 }
 
-enum class Form { OnlyItsName, WithoutItsChildren };
+enum class Form { OnlyItsName, WithoutItsChildren, WithoutItsFields };
 
 /// Forms that the check takes, since the game does without what they lack.
 constexpr struct {
@@ -196,6 +197,35 @@ constexpr struct {
     {"Loading", Form::OnlyItsName},
     // The placeholder of the banner shows nothing on its canvas.
     {"BannerAdvert", Form::WithoutItsChildren},
+    // Roots that carry only their looks: without what is written in them they show less, or plainer.
+    {"ArtilleryBlast", Form::WithoutItsFields},
+    {"ArtillerySmoke", Form::WithoutItsFields},
+    {"BannerAdvert", Form::WithoutItsFields},
+    {"BoardBlock", Form::WithoutItsFields},
+    {"BoardCover", Form::WithoutItsFields},
+    {"BoardFigureShadow", Form::WithoutItsFields},
+    {"CheckWindow", Form::WithoutItsFields},
+    {"ConceedCheckWindow", Form::WithoutItsFields},
+    {"DeathExplosion", Form::WithoutItsFields},
+    {"DropDust", Form::WithoutItsFields},
+    {"GroundHit", Form::WithoutItsFields},
+    {"HitExplosion", Form::WithoutItsFields},
+    {"LandingRing", Form::WithoutItsFields},
+    {"MuzzleFlash", Form::WithoutItsFields},
+    {"NameWriteWindow", Form::WithoutItsFields},
+    {"NoticeTextWindow", Form::WithoutItsFields},
+    {"NoticeWindow", Form::WithoutItsFields},
+    {"OuterImage", Form::WithoutItsFields},
+    {"RewardListView", Form::WithoutItsFields},
+    {"RewardListView2", Form::WithoutItsFields},
+    {"SkillFlash", Form::WithoutItsFields},
+    {"YesNoWindow", Form::WithoutItsFields},
+    // Controllers whose lists may be empty: no damage figures, no counters above the screen, no ripples
+    // under a tap, no event banners on the quest screen, which keeps its back button.
+    {"DamageNumber", Form::WithoutItsFields},
+    {"ItemValueList", Form::WithoutItsFields},
+    {"TouchEffect", Form::WithoutItsFields},
+    {"SelectQuestType", Form::WithoutItsFields},
 };
 
 bool IsSurvivable(std::string_view name, Form form) {
@@ -208,12 +238,26 @@ std::string InForm(const std::string& name, const std::string& original, Form fo
     Value root;
     if (form == Form::OnlyItsName) {
         root.Set("name", name);
-    } else {
-        root = ParseJson(original).value();
-        const auto isChildren = [](const Value::Member& member) { return member.key == "children"; };
-        if (std::erase_if(*root.As<Value::Map>(), isChildren) == 0) return original;
+        return WriteJson(root);
     }
-    return WriteJson(root);
+    root = ParseJson(original).value();
+    auto& members = *root.As<Value::Map>();
+    if (form == Form::WithoutItsChildren) {
+        const auto isChildren = [](const Value::Member& member) { return member.key == "children"; };
+        if (std::erase_if(members, isChildren) == 0) return original;
+        return WriteJson(root);
+    }
+    // Each component of the root keeps its place and loses what is written in it.
+    bool isChanged = false;
+    for (Value::Member& member : members) {
+        const auto* fields = member.value.As<Value::Map>();
+        if (!std::isupper(static_cast<unsigned char>(member.key.front())) || fields == nullptr ||
+            fields->empty())
+            continue;
+        member.value = Value::Map{};
+        isChanged = true;
+    }
+    return isChanged ? WriteJson(root) : original;
 }
 
 class EachTemplate : public RealPackageSet, public testing::WithParamInterface<std::string> {};
@@ -230,11 +274,15 @@ TEST_P(EachTemplate, IsRefusedTakenOutOrInAnyFormThatTheGameCouldNotRunOn) {
     if (!isAskedFor) return;
 
     const std::string original = *m_served.at("prefabs")->Read(entry);
-    for (const Form form : {Form::OnlyItsName, Form::WithoutItsChildren}) {
+    constexpr std::pair<Form, std::string_view> kForms[]{
+        {Form::OnlyItsName, " holding only its name"},
+        {Form::WithoutItsChildren, " without its children"},
+        {Form::WithoutItsFields, " with its components' fields left out"},
+    };
+    for (const auto& [form, told] : kForms) {
         const std::string bytes = InForm(name, original, form);
         if (bytes == original || IsSurvivable(name, form)) continue;
-        EXPECT_THAT(Check(WithEntry("prefabs", entry, bytes)), Not(IsEmpty()))
-            << entry << (form == Form::OnlyItsName ? " holding only its name" : " without its children");
+        EXPECT_THAT(Check(WithEntry("prefabs", entry, bytes)), Not(IsEmpty())) << entry << told;
     }
 }
 

@@ -120,6 +120,9 @@ TEST_F(UnreadablePackage, ATemplateThatTheGameCouldNotRunOnIsAFailedDownloadNotA
         {"TalkSystem.template", R"({"name": "TalkSystem"})", "carries no CSVTalkScript"},
         // A start screen without its button.
         {"Title.template", R"({"name": "Title"})", "carries no SceneBaseScript"},
+        // Its controller, with nothing for it to show the versions and the login on.
+        {"Title.template", R"({"name": "Title", "SceneLogin": null})",
+         "does not build: versionText: is not written"},
         // The button that leads back could be neither seen nor tapped.
         {"BackButton.template", WriteJson(backButton), "does not build: size: below zero"},
     };

@@ -16,6 +16,7 @@ class Witness : public Component {
 public:
     static void Describe(Fields<Witness>& fields) {
         fields.Add("partner", &Witness::partner)
+            .MayBeEmpty()
             .Add("others", &Witness::others)
             .Add("power", &Witness::power)
             .Add("onPoke", &Witness::onPoke)
@@ -60,11 +61,20 @@ public:
     TemplateOf<InTree<Witness>> inTree;
 };
 
+/// Takes what it points at without looking first.
+class Taker : public Component {
+public:
+    static void Describe(Fields<Taker>& fields) { fields.Add("target", &Taker::target); }
+
+    Ref<Object> target;
+};
+
 class Objects : public EngineTest {
 protected:
     Objects() {
         ComponentType::Register<Witness>("Witness");
         ComponentType::Register<Spawner>("Spawner");
+        ComponentType::Register<Taker>("Taker");
         Witness::TakeDiary();
     }
 
@@ -177,7 +187,9 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
     AddBuiltIn("Bare.template", "{name: Bare}");
     AddBuiltIn("OnRoot.template", "{Witness: }");
     AddBuiltIn("Below.template", "children: [{name: Deep, children: [{Witness: }]}]");
-    Build("children: [{Spawner: {onRoot: OnRoot, inTree: Below}}, {Spawner: {inTree: OnRoot}}]");
+    Build(
+        "children: [{Spawner: {onRoot: OnRoot, inTree: Below}}, {Spawner: {onRoot: OnRoot, inTree: "
+        "OnRoot}}]");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
     const struct {
@@ -195,11 +207,19 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{Witness: {partner: Ghost}}", "test.yaml:2: partner: there is no object \"Ghost\""},
         {"{Witness: {partner: Test}}", "test.yaml:2: partner: \"Test\" has no Witness"},
         {"{Witness: {onPoke: Fly}}", "test.yaml:2: onPoke: no component offers the method \"Fly\""},
-        {"{Spawner: {onRoot: Bare}}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
-        {"{Spawner: {onRoot: Below}}", "onRoot: \"Below\" has no Witness"},
-        {"{Spawner: {inTree: Bare}}", "inTree: \"Bare\" has no Witness in its tree"},
-        {"{Spawner: {onRoot: null}}", "onRoot: names no template, and the code builds one"},
-        {"{Spawner: {onRoot: Ghost}}", "onRoot: there is no Template \"Ghost\""},
+        {"{Spawner: {onRoot: Bare, inTree: Below}}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
+        {"{Spawner: {onRoot: Below, inTree: Below}}", "onRoot: \"Below\" has no Witness"},
+        {"{Spawner: {onRoot: OnRoot, inTree: Bare}}", "inTree: \"Bare\" has no Witness in its tree"},
+        {"{Spawner: {onRoot: null, inTree: Below}}", "onRoot: names no template, and the code builds one"},
+        {"{Spawner: {onRoot: Ghost, inTree: Below}}", "onRoot: there is no Template \"Ghost\""},
+        {"{Spawner: {inTree: Below}}", "test.yaml:2: onRoot: is not written, and the code uses it"},
+        // A field that the code uses at once must be there; one that it looks at first may be left out.
+        {"{Taker: {}}", "test.yaml:2: target: is not written, and the code uses it"},
+        {"{Taker: }", "test.yaml:2: target: is not written, and the code uses it"},
+        {"{Taker: {enabled: false}}", "target: is not written, and the code uses it"},
+        {"{Taker: {target: null}}", "test.yaml:2: target: points at nothing, and the code uses it"},
+        {"{Taker: {target: .}, Witness: {others: [., null]}}",
+         "others: points at nothing, and the code uses it"},
     };
     for (const auto& c : cases) {
         Build(std::string("children:\n  - ") + c.node);

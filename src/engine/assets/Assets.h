@@ -68,6 +68,7 @@ struct Codec<std::shared_ptr<const T>> {
         asset = Assets::Find<T>(*name);
         if (!asset) reader.Fail(value, "there is no " + TypeName(typeid(T)) + " \"" + *name + "\"");
     }
+    static bool IsEmpty(const std::shared_ptr<const T>& asset) { return !asset; }
 };
 
 namespace detail {

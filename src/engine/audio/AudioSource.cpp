@@ -23,6 +23,7 @@ AudioDevice* Device() {
 
 void AudioSource::Describe(Fields<AudioSource>& fields) {
     fields.Add("clip", &AudioSource::m_clip)
+        .MayBeEmpty()
         .Add("group", &AudioSource::m_group)
         .Add("volume", &AudioSource::m_volume)
         .Add("pitch", &AudioSource::m_pitch)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,29 @@ struct Codec;
 
 template <class T>
 concept Writable = requires(const T& value) { Codec<T>::Write(value); };
+
+/// A field that points at something the code goes on to use: an object, a component or a template. In a
+/// strict read one left empty is a mistake, unless its record says that it may be (`Fields::MayBeEmpty`).
+template <class T>
+concept Pointing = requires(const T& value) {
+    { Codec<T>::IsEmpty(value) } -> std::same_as<bool>;
+};
+
+template <class T>
+concept PointingList = requires { typename T::value_type; } && Pointing<typename T::value_type>;
+
+/// Whether a pointing field, or a list of them, points at nothing anywhere.
+template <class T>
+bool PointsAtNothing(const T& value) {
+    if constexpr (Pointing<T>) {
+        return Codec<T>::IsEmpty(value);
+    } else if constexpr (PointingList<T>) {
+        return std::ranges::any_of(
+            value, [](const auto& each) { return Codec<typename T::value_type>::IsEmpty(each); });
+    } else {
+        return false;
+    }
+}
 
 template <class T>
 void ReadValue(const Value& value, T& target, Reader& reader) {

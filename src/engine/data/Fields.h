@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,13 @@ public:
         return *this;
     }
 
+    /// Lets the field added last point at nothing: the code looks before it uses it. Any other field that
+    /// points (`Pointing`), or list of them, must be written in a strict read, with no null in it.
+    Fields& MayBeEmpty() {
+        m_fields.back()->mayBeEmpty = true;
+        return *this;
+    }
+
     /// Takes over the fields and methods of a base class.
     template <class Base>
     Fields& Include() {
@@ -62,12 +70,16 @@ public:
         for (const auto& [key, element] : *map) {
             const std::string_view outer = std::exchange(reader.field, key);
             if (const Field* field = Find(key)) {
+                const std::size_t problems = reader.problems.size();
                 field->Read(element, record, reader);
+                if (reader.IsStrict() && problems == reader.problems.size() && field->IsLeftEmpty(record))
+                    reader.Fail(element, "points at nothing, and the code uses it");
             } else if (reader.IsStrict()) {
                 reader.Fail(element, "unknown field");
             }
             reader.field = outer;
         }
+        if (reader.IsStrict()) FailUnwritten(value, *map, record, reader);
     }
 
     Value Write(const T& record) const {
@@ -98,8 +110,11 @@ private:
         virtual void Read(const Value& value, T& record, Reader& reader) const = 0;
         virtual void Write(const T& record, Value::Map& map) const = 0;
         virtual void Copy(const T& from, T& to, const CloneMap& copies) const = 0;
+        /// Whether it points at nothing though the code would use it.
+        virtual bool IsLeftEmpty(const T& record) const = 0;
 
         std::string_view name;
+        bool mayBeEmpty = false;
     };
 
     template <class M>
@@ -124,6 +139,9 @@ private:
             to.*member = from.*member;
             Rebind(to.*member, copies);
         }
+        bool IsLeftEmpty(const T& record) const override {
+            return !this->mayBeEmpty && PointsAtNothing(record.*member);
+        }
 
         M T::*member;
         Stored stored;
@@ -141,6 +159,7 @@ private:
         void Copy(const T& from, T& to, const CloneMap& copies) const override {
             base.Copy(from, to, copies);
         }
+        bool IsLeftEmpty(const T& record) const override { return base.IsLeftEmpty(record); }
 
         const BaseField& base;
     };
@@ -159,6 +178,19 @@ private:
         }
     }
 
+    /// Notes each field that points at nothing because `map` does not write it.
+    void FailUnwritten(const Value& value, const Value::Map& map, const T& record, Reader& reader) const {
+        for (const auto& field : m_fields) {
+            if (!field->IsLeftEmpty(record)) continue;
+            const bool isWritten = std::ranges::any_of(
+                map, [&](const Value::Member& member) { return member.key == field->name; });
+            if (isWritten) continue;
+            const std::string_view outer = std::exchange(reader.field, field->name);
+            reader.Fail(value, "is not written, and the code uses it");
+            reader.field = outer;
+        }
+    }
+
     const Field* Find(std::string_view name) const {
         for (const auto& field : m_fields) {
             if (field->name == name) return field.get();
@@ -166,7 +198,7 @@ private:
         return nullptr;
     }
 
-    std::vector<std::unique_ptr<const Field>> m_fields;
+    std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<NamedMethod> m_methods;
 };
 

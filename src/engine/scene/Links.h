@@ -29,6 +29,7 @@ struct Codec<Ref<T>> {
     }
 
     static void Rebind(Ref<T>& link, const CloneMap& copies) { link = copies.Follow(link); }
+    static bool IsEmpty(const Ref<T>& link) { return !link; }
 };
 
 /// A method that a template binds to a widget's event by name, as in `onClick: OnClickBackButton`. It is the

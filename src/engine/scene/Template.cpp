@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Placement.h"
@@ -94,7 +95,14 @@ private:
         const ComponentType* type = ComponentType::Find(member.key);
         if (type == nullptr) return m_reader.Fail(member.value, "unknown component");
         Component& component = object.Add(*type);
-        if (!member.value.IsNull()) m_unread.emplace_back(&component, &member.value);
+        // A component written as null has none of its fields, which a strict read must still hear of.
+        m_unread.emplace_back(&component, member.value.IsNull() ? &NoFields(member.value) : &member.value);
+    }
+
+    const Value& NoFields(const Value& where) {
+        Value& none = m_noFields.emplace_back(Value::Map{});
+        none.origin = where.origin;
+        return none;
     }
 
     void ReadFields(const Value& fields, Component& component) {
@@ -112,6 +120,7 @@ private:
 
     Reader m_reader;
     std::vector<std::pair<Component*, const Value*>> m_unread;
+    std::deque<Value> m_noFields;
 };
 
 /// Counts the objects that a node and its children would build into `count`, and stops once there are more

@@ -95,6 +95,7 @@ struct Codec<TemplateOf<Carried...>> {
         if (value.IsNull()) return reader.Fail(value, "names no template, and the code builds one");
         if (field) (Require<Carried>(value, *field, reader), ...);
     }
+    static bool IsEmpty(const TemplateOf<Carried...>& field) { return !field; }
 
 private:
     template <class Each>

@@ -6,8 +6,11 @@ void Button::Describe(Fields<Button>& fields) {
     fields.Include<Control>()
         .Add("onClick", &Button::m_hook)
         .Add("image", &Button::m_image)
+        .MayBeEmpty()
         .Add("pressedSprite", &Button::m_pressedSprite)
+        .MayBeEmpty()
         .Add("disabledSprite", &Button::m_disabledSprite)
+        .MayBeEmpty()
         .Add("pressedTint", &Button::m_pressedTint)
         .Add("pressedScale", &Button::m_pressedScale);
 }

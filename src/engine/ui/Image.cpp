@@ -30,6 +30,7 @@ void CutToFill(ImagePainter& painter, const Rect& rect, Image::Fill fill, float 
 void Image::Describe(Fields<Image>& fields) {
     fields.Include<Graphic>()
         .Add("sprite", &Image::m_sprite)
+        .MayBeEmpty()
         .Add("needsSprite", &Image::m_needsSprite)
         .Add("mode", &Image::m_mode)
         .Add("scaling", &Image::m_scaling)

@@ -32,6 +32,7 @@ void InputField::Describe(Fields<InputField>& fields) {
     fields.Include<Control>()
         .Add("label", &InputField::m_label)
         .Add("placeholder", &InputField::m_placeholder)
+        .MayBeEmpty()
         .Add("text", &InputField::m_text)
         .Add("characterLimit", &InputField::m_characterLimit);
 }

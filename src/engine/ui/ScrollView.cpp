@@ -46,10 +46,13 @@ Vec2 Within(Vec2 point, const Rect& rect) {
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Add("content", &ScrollView::m_content)
+        .MayBeEmpty()
         .Add("horizontal", &ScrollView::m_isHorizontal)
         .Add("vertical", &ScrollView::m_isVertical)
         .Add("horizontalBar", &ScrollView::m_horizontalBar)
+        .MayBeEmpty()
         .Add("verticalBar", &ScrollView::m_verticalBar)
+        .MayBeEmpty()
         .Add("elastic", &ScrollView::m_isElastic)
         .Add("inertia", &ScrollView::m_hasInertia)
         .Add("wheelStep", &ScrollView::m_wheelStep)

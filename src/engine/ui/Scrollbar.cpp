@@ -7,6 +7,7 @@ namespace hexfront {
 void Scrollbar::Describe(Fields<Scrollbar>& fields) {
     fields.Include<Control>()
         .Add("handle", &Scrollbar::m_handle)
+        .MayBeEmpty()
         .Add("heading", &Scrollbar::m_heading)
         .Add("hidesWhenFull", &Scrollbar::m_hidesWhenFull);
 }

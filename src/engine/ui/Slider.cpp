@@ -10,7 +10,9 @@ namespace hexfront {
 void Slider::Describe(Fields<Slider>& fields) {
     fields.Include<Control>()
         .Add("fill", &Slider::m_fill)
+        .MayBeEmpty()
         .Add("handle", &Slider::m_handle)
+        .MayBeEmpty()
         .Add("heading", &Slider::m_heading)
         .Add("min", &Slider::m_min)
         .Add("max", &Slider::m_max)

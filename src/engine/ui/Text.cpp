@@ -18,6 +18,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Include<Graphic>()
         .Add("text", &Text::m_text)
         .Add("font", &Text::m_font)
+        .MayBeEmpty()
         .Add("size", &Text::m_size)
         .Add("minSize", &Text::m_minSize)
         .Add("align", &Text::m_alignment)

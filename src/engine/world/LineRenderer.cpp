@@ -28,6 +28,7 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
         .Add("width", &LineRenderer::m_width)
         .Add("color", &LineRenderer::m_color)
         .Add("sprite", &LineRenderer::m_sprite)
+        .MayBeEmpty()
         .Add("blend", &LineRenderer::m_blend);
 }
 

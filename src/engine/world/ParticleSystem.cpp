@@ -26,6 +26,7 @@ Vec3 Heading(float degrees) {
 void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Include<WorldRenderer>()
         .Add("sprite", &ParticleSystem::m_sprite)
+        .MayBeEmpty()
         .Add("blend", &ParticleSystem::m_blend)
         .Add("duration", &ParticleSystem::m_duration)
         .Add("loop", &ParticleSystem::m_isLooping)
@@ -132,6 +133,8 @@ float ParticleSystem::Roll(Vec2 range) {
 }
 
 void ParticleSystem::Paint(WorldPainter& painter, const Affine& toView, int /*part*/) const {
+    // An emitter without a sprite only keeps time, for the effects below it.
+    if (!m_sprite) return;
     const Affine& space = m_isLocal ? toView : painter.View().toView;
     const float scale = length(space.x) * m_sprite->PixelsPerUnit() / m_sprite->Size().x;
     for (const Particle& particle : m_particles) {

@@ -7,6 +7,7 @@ namespace hexfront {
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Include<WorldRenderer>()
         .Add("sprite", &SpriteRenderer::m_sprite)
+        .MayBeEmpty()
         .Add("color", &SpriteRenderer::m_color)
         .Add("blend", &SpriteRenderer::m_blend)
         .Add("flipX", &SpriteRenderer::m_isFlippedX)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,8 +90,9 @@ private:
     Task LoadTextCor(std::string name);
     void AddDescription(std::string name, const std::string& description, const Object& widget);
 
-    /// Lowest first. A layer is in use while its image, the dimmer, is enabled.
-    std::vector<Ref<Image>> m_layerImages;
+    /// Lowest first. A layer is in use while its image, the dimmer, is enabled. A dialog waits for a free
+    /// one, so there are always as many as dialogs may open one above another.
+    std::array<Ref<Image>, 6> m_layerImages;
     /// Counts the calls of `RemoveAllWindow`, which also cancels the dialogs that are still loading.
     unsigned m_clearings = 0;
 };

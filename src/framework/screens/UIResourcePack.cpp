@@ -20,7 +20,9 @@ Task AssignSpriteCor(PackData data, SpritePtr sprite) {
 
 void PackData::Describe(Fields<PackData>& fields) {
     fields.Add("image", &PackData::image)
+        .MayBeEmpty()
         .Add("text", &PackData::text)
+        .MayBeEmpty()
         .Add("index", &PackData::index)
         .Add("path", &PackData::path);
 }

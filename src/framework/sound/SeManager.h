@@ -14,7 +14,7 @@ namespace hexfront {
 class SeManager : public Component {
 public:
     static void Describe(Fields<SeManager>& fields) {
-        fields.Add("defaultSource", &SeManager::defaultSource);
+        fields.Add("defaultSource", &SeManager::defaultSource).MayBeEmpty();
     }
     static Ref<SeManager> GetInstance() { return s_instance; }
 

@@ -7,7 +7,9 @@ namespace hexfront {
 void GachaEffectScript::Describe(Fields<GachaEffectScript>& fields) {
     fields.Add("images", &GachaEffectScript::images)
         .Add("obj", &GachaEffectScript::m_obj)
-        .Add("mainImageObj", &GachaEffectScript::m_mainImageObj);
+        .MayBeEmpty()
+        .Add("mainImageObj", &GachaEffectScript::m_mainImageObj)
+        .MayBeEmpty();
 }
 
 void GachaEffectScript::Update() {
@@ -20,17 +22,18 @@ void GachaEffectScript::Update() {
 void GachaEffectScript::Up() {
     if (!m_obj) return;
     Run(EffectCor2());
-    m_obj->SetActive(true);
+    m_obj->GetObject().SetActive(true);
 }
 
 Task GachaEffectScript::EffectCor2() {
+    if (!m_mainImageObj) co_return;
     co_await DissolveCor(m_mainImageObj, "flash");
     m_mainImageObj->SetActive(false);
 }
 
 Task GachaEffectScript::EffectCor(bool isRare) {
     if (m_obj) {
-        co_await m_obj->Get<GachaEffectScript>()->EffectCor(isRare);
+        co_await m_obj->EffectCor(isRare);
     } else {
         co_await DissolveCor(&GetObject(), isRare ? "shine" : "pop");
         GetObject().Destroy();

@@ -26,7 +26,9 @@ private:
 
     /// All of them fade, and those from the third on shimmer.
     std::vector<Ref<Image>> images;
-    Ref<Object> m_obj;
+    /// The effect inside this one, which the first takes over; none for the innermost.
+    Ref<GachaEffectScript> m_obj;
+    /// What dissolves as the inner effect comes out.
     Ref<Object> m_mainImageObj;
 };
 

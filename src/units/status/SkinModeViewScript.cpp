@@ -12,6 +12,7 @@ namespace hexfront {
 void SkinModeViewScript::Describe(Fields<SkinModeViewScript>& fields) {
     using Self = SkinModeViewScript;
     fields.Add("standImage", &Self::m_standImage)
+        .MayBeEmpty()
         .Add("skinNameText", &Self::m_skinNameText)
         .Add("skinDescriptText", &Self::m_skinDescriptText)
         .Add("selectImageObj", &Self::m_selectImageObj)
@@ -59,8 +60,11 @@ void SkinModeViewScript::OnClickEnter() {
 }
 
 void SkinModeViewScript::_Update() {
-    if (const UnitSkinRow* skin = CurrentSkin())
-        m_standImage->SetData(*skin, Action{this, &SkinModeViewScript::OnPictureLoaded});
+    const UnitSkinRow* skin = CurrentSkin();
+    if (skin == nullptr) return;
+    // The screen that shows the browser lends it the stand picture; without one there are only the words.
+    if (!m_standImage) return OnPictureLoaded();
+    m_standImage->SetData(*skin, Action{this, &SkinModeViewScript::OnPictureLoaded});
 }
 
 void SkinModeViewScript::OnPictureLoaded() {
@@ -68,7 +72,7 @@ void SkinModeViewScript::OnPictureLoaded() {
     if (skin == nullptr) return;
     const UnitData* unit = ConnectionManager::GetInstance()->LoadUnit(m_unitParam->id);
     const bool isOwned = unit != nullptr;
-    m_standImage->SetColor(isOwned && IsEnableSkin() ? kWhite : DISABLE_COLOR);
+    if (m_standImage) m_standImage->SetColor(isOwned && IsEnableSkin() ? kWhite : DISABLE_COLOR);
     m_enterButton->SetActive(isOwned);
     m_skinNameText->SetText(isOwned ? skin->SkinViewName : kUnknownText);
     m_skinDescriptText->SetText(isOwned ? ReplaceAll(skin->Descript, "<br>", "") : kUnknownText);

@@ -22,6 +22,7 @@ void StatusInspectorScript::Describe(Fields<StatusInspectorScript>& fields) {
         .Add("expText", &Self::m_expText)
         .Add("totalExpText", &Self::m_totalExpText)
         .Add("statusParamTexts", &Self::m_statusParamTexts)
+        .MayBeEmpty()
         .Add("expSlider", &Self::m_expSlider)
         .Add("skillView", &Self::m_skillView)
         .Add("powerScoreText", &Self::m_powerScoreText)
@@ -62,7 +63,9 @@ void StatusInspectorScript::ShowLevel() {
 
 void StatusInspectorScript::ShowStats(const UnitStatus& status) {
     const auto show = [this](StatRow row, std::string_view name, const auto& value) {
-        m_statusParamTexts.at(row)->SetParam(name, fmt::format("{}", value));
+        // A row may be left out of the panel.
+        if (const Ref<StatusParamText>& text = m_statusParamTexts.at(row))
+            text->SetParam(name, fmt::format("{}", value));
     };
     const std::string weapon = ValueAt(m_unitData->GetUnitParam()->WeaponsViewName, 0);
     const bool isArmed = !weapon.empty() && weapon != "null";
