@@ -69,12 +69,19 @@ public:
     Ref<Object> target;
 };
 
+/// Takes a `Witness` from its own object.
+class Companion : public Component {
+public:
+    static void Describe(Fields<Companion>& fields) { fields.Checks(TakesOwn<Witness>); }
+};
+
 class Objects : public EngineTest {
 protected:
     Objects() {
         ComponentType::Register<Witness>("Witness");
         ComponentType::Register<Spawner>("Spawner");
         ComponentType::Register<Taker>("Taker");
+        ComponentType::Register<Companion>("Companion");
         Witness::TakeDiary();
     }
 
@@ -188,8 +195,8 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
     AddBuiltIn("OnRoot.template", "{Witness: }");
     AddBuiltIn("Below.template", "children: [{name: Deep, children: [{Witness: }]}]");
     Build(
-        "children: [{Spawner: {onRoot: OnRoot, inTree: Below}}, {Spawner: {onRoot: OnRoot, inTree: "
-        "OnRoot}}]");
+        "children: [{Spawner: {onRoot: OnRoot, inTree: Below}}, {Spawner: {onRoot: OnRoot, inTree: OnRoot}},"
+        " {Companion: , Witness: }]");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
     const struct {
@@ -220,6 +227,9 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{Taker: {target: null}}", "test.yaml:2: target: points at nothing, and the code uses it"},
         {"{Taker: {target: .}, Witness: {others: [., null]}}",
          "others: points at nothing, and the code uses it"},
+        {"{Companion: }", "test.yaml:2: Companion takes a Witness from its object, which has none"},
+        {"{Companion: , children: [{Witness: }]}",
+         "Companion takes a Witness from its object, which has none"},
     };
     for (const auto& c : cases) {
         Build(std::string("children:\n  - ") + c.node);

@@ -45,7 +45,7 @@ public:
         return *this;
     }
 
-    /// Takes over the fields and methods of a base class.
+    /// Takes over the fields, methods and checks of a base class.
     template <class Base>
     Fields& Include() {
         for (const auto& field : Fields<Base>::Get().m_fields) {
@@ -53,6 +53,15 @@ public:
         }
         for (const auto& method : Fields<Base>::Get().m_methods)
             m_methods.push_back({method.name, method.call});
+        for (const auto& check : Fields<Base>::Get().m_checks) m_checks.emplace_back(check);
+        return *this;
+    }
+
+    /// What a strict read asks of the whole record once its fields are read, which no one field can say: as
+    /// `TakesOwn` asks of a component's object. The check notes its problems against `fields`.
+    using Check = std::function<void(const Value& fields, const T& record, Reader& reader)>;
+    Fields& Checks(Check check) {
+        m_checks.push_back(std::move(check));
         return *this;
     }
 
@@ -79,7 +88,9 @@ public:
             }
             reader.field = outer;
         }
-        if (reader.IsStrict()) FailUnwritten(value, *map, record, reader);
+        if (!reader.IsStrict()) return;
+        FailUnwritten(value, *map, record, reader);
+        for (const Check& check : m_checks) check(value, record, reader);
     }
 
     Value Write(const T& record) const {
@@ -200,6 +211,7 @@ private:
 
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<NamedMethod> m_methods;
+    std::vector<Check> m_checks;
 };
 
 template <class T>

@@ -32,6 +32,14 @@ struct Codec<Ref<T>> {
     static bool IsEmpty(const Ref<T>& link) { return !link; }
 };
 
+/// For `Fields::Checks`: a component that takes a `C` from its own object, which a template must give it.
+template <class C>
+inline const auto TakesOwn = [](const Value& fields, const auto& component, Reader& reader) {
+    if (reader.object == nullptr || reader.object->Get<C>()) return;
+    reader.Fail(fields, TypeName(typeid(component)) + " takes a " + TypeName(typeid(C)) +
+                            " from its object, which has none");
+};
+
 /// A method that a template binds to a widget's event by name, as in `onClick: OnClickBackButton`. It is the
 /// method of the nearest component that offers one of that name (`Fields::Method`).
 class Hook {

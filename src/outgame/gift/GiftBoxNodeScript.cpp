@@ -7,7 +7,8 @@ namespace hexfront {
 void GiftBoxNodeScript::Describe(Fields<GiftBoxNodeScript>& fields) {
     fields.Add("nameText", &GiftBoxNodeScript::m_nameText)
         .Add("descriptText", &GiftBoxNodeScript::m_descriptText)
-        .Add("itemButtons", &GiftBoxNodeScript::m_itemButtons);
+        .Add("itemButtons", &GiftBoxNodeScript::m_itemButtons)
+        .Checks(TakesOwn<Button>);
 }
 
 void GiftBoxNodeScript::SetData(const GiftItemData* data, bool isAlreadyGet) {

@@ -16,7 +16,8 @@ void QuestNodeScript::Describe(Fields<QuestNodeScript>& fields) {
         .Add("clearText", &QuestNodeScript::m_clearText)
         .Add("lvelText", &QuestNodeScript::m_lvelText)
         .Add("selectImage", &QuestNodeScript::m_selectImage)
-        .Add("rewardButtons", &QuestNodeScript::m_rewardButtons);
+        .Add("rewardButtons", &QuestNodeScript::m_rewardButtons)
+        .Checks(TakesOwn<Button>);
 }
 
 void QuestNodeScript::SetData(const QuestRow* quest, RewardAction onClick) {

@@ -8,7 +8,8 @@ namespace hexfront {
 void RougeLikeCardScript::Describe(Fields<RougeLikeCardScript>& fields) {
     fields.Add("nameText", &RougeLikeCardScript::m_nameText)
         .Add("descriptText", &RougeLikeCardScript::m_descriptText)
-        .Add("effectImages", &RougeLikeCardScript::m_effectImages);
+        .Add("effectImages", &RougeLikeCardScript::m_effectImages)
+        .Checks(TakesOwn<Button>);
 }
 
 void RougeLikeCardScript::SetData(const RougeLikeCardRow& param) {

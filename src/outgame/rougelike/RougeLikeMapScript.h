@@ -14,6 +14,8 @@ namespace hexfront {
 /// One stop on the route map.
 class RougeLikeNodeScript : public Component {
 public:
+    static void Describe(Fields<RougeLikeNodeScript>& fields) { fields.Checks(TakesOwn<SpriteRenderer>); }
+
     Vec2i Place() const { return {x, y}; }
     void Tint(Color color) const { GetObject().Get<SpriteRenderer>()->SetColor(color); }
 

@@ -13,7 +13,8 @@ void ShopSkinButtonScript::Describe(Fields<ShopSkinButtonScript>& fields) {
         .Add("skinNameText", &ShopSkinButtonScript::m_skinNameText)
         .Add("unitNameText", &ShopSkinButtonScript::m_unitNameText)
         .Add("soldOutObj", &ShopSkinButtonScript::m_soldOutObj)
-        .Add("selectObj", &ShopSkinButtonScript::m_selectObj);
+        .Add("selectObj", &ShopSkinButtonScript::m_selectObj)
+        .Checks(TakesOwn<Button>);
 }
 
 void ShopSkinButtonScript::SetData(const ShopSkinRow& offer, const UnitSkinRow& skin, bool isSelected,

@@ -8,7 +8,9 @@ namespace hexfront {
 class FixedLook : public Component {
 public:
     static void Describe(Fields<FixedLook>& fields) {
-        fields.Add("unit", &FixedLook::m_unitId).Add("look", &FixedLook::m_skinIndex);
+        fields.Add("unit", &FixedLook::m_unitId)
+            .Add("look", &FixedLook::m_skinIndex)
+            .Checks(TakesOwn<CharaImageScript>);
     }
 
 private:

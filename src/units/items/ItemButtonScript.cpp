@@ -28,7 +28,8 @@ void ItemButtonScript::Describe(Fields<ItemButtonScript>& fields) {
         .Add("itemImage", &ItemButtonScript::m_itemImage)
         .Add("tints", &ItemButtonScript::m_tints)
         .Add("valueImages", &ItemButtonScript::m_valueImages)
-        .Add("topValueImages", &ItemButtonScript::m_topValueImages);
+        .Add("topValueImages", &ItemButtonScript::m_topValueImages)
+        .Checks(TakesOwn<Button>);
 }
 
 void ItemButtonScript::UpdateComponent() {

@@ -9,7 +9,8 @@ void ItemDescriptView::Describe(Fields<ItemDescriptView>& fields) {
     fields.Add("nameText", &ItemDescriptView::m_nameText)
         .Add("descriptText", &ItemDescriptView::m_descriptText)
         .Add("descriptObj", &ItemDescriptView::m_descriptObj)
-        .Add("itemListViewObj", &ItemDescriptView::m_itemListViewObj);
+        .Add("itemListViewObj", &ItemDescriptView::m_itemListViewObj)
+        .Checks(TakesOwn<Button>);
 }
 
 void ItemDescriptView::Awake() {

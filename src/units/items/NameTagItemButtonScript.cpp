@@ -9,7 +9,8 @@ void NameTagItemButtonScript::Describe(Fields<NameTagItemButtonScript>& fields) 
         .Add("nameText", &NameTagItemButtonScript::m_nameText)
         .Add("frameImage", &NameTagItemButtonScript::m_frameImage)
         .Add("tints", &NameTagItemButtonScript::m_tints)
-        .Add("selectWindowObj", &NameTagItemButtonScript::m_selectWindowObj);
+        .Add("selectWindowObj", &NameTagItemButtonScript::m_selectWindowObj)
+        .Checks(TakesOwn<Button>);
 }
 
 void NameTagItemButtonScript::UpdateComponent() {
