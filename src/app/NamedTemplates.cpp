@@ -93,8 +93,13 @@ constexpr NamedTemplate kBuiltByName[]{
     Named<WindowManager>(shared_panel::kWindowManager, "WindowManager"),
     Named<NoticeWindowManager>(shared_panel::kNoticeWindowManager, "NoticeWindowManager"),
     Named<MaskImageScript>(shared_panel::kMaskImage, "MaskImageScript"),
-    // The shade is all that it is.
-    Named<Image>(shared_panel::kOuterImage, "Image"),
+    // The shade lies over every screen: without its picture it would cover them all, and it must let every
+    // tap through.
+    {shared_panel::kOuterImage, "Image with a sprite that lets taps through",
+     [](const Object& root) {
+         const Ref<Image> shade = root.Get<Image>();
+         return shade && shade->GetSprite() && !shade->CatchesPointer();
+     }},
     Named<TouchEffectScript>(shared_panel::kTouchEffect, "TouchEffectScript"),
 
     // Every screen of the scene table needs the loader's controller, which the check asks of each. The battle

@@ -215,16 +215,17 @@ constexpr struct {
     {"NameWriteWindow", Form::WithoutItsFields},
     {"NoticeTextWindow", Form::WithoutItsFields},
     {"NoticeWindow", Form::WithoutItsFields},
-    {"OuterImage", Form::WithoutItsFields},
     {"RewardListView", Form::WithoutItsFields},
     {"RewardListView2", Form::WithoutItsFields},
     {"SkillFlash", Form::WithoutItsFields},
     {"YesNoWindow", Form::WithoutItsFields},
-    // Controllers whose lists may be empty: no damage figures, no counters above the screen, no ripples
-    // under a tap, no event banners on the quest screen, which keeps its back button.
+    // Controllers whose lists may be empty: no damage figures (the battle clears each away), no ripples under
+    // a tap, and event banners left as the template shows them on the quest screen, which keeps its back
+    // button.
     {"DamageNumber", Form::WithoutItsFields},
-    {"ItemValueList", Form::WithoutItsFields},
     {"TouchEffect", Form::WithoutItsFields},
+    // The counters that it no longer knows of stay as the template draws them, blank.
+    {"ItemValueList", Form::WithoutItsFields},
     {"SelectQuestType", Form::WithoutItsFields},
 };
 

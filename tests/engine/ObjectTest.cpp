@@ -217,7 +217,7 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{Spawner: {onRoot: Bare, inTree: Below}}", "test.yaml:2: onRoot: \"Bare\" has no Witness"},
         {"{Spawner: {onRoot: Below, inTree: Below}}", "onRoot: \"Below\" has no Witness"},
         {"{Spawner: {onRoot: OnRoot, inTree: Bare}}", "inTree: \"Bare\" has no Witness in its tree"},
-        {"{Spawner: {onRoot: null, inTree: Below}}", "onRoot: names no template, and the code builds one"},
+        {"{Spawner: {onRoot: null, inTree: Below}}", "onRoot: points at nothing, and the code uses it"},
         {"{Spawner: {onRoot: Ghost, inTree: Below}}", "onRoot: there is no Template \"Ghost\""},
         {"{Spawner: {inTree: Below}}", "test.yaml:2: onRoot: is not written, and the code uses it"},
         // A field that the code uses at once must be there; one that it looks at first may be left out.

@@ -28,6 +28,9 @@ void DamageEffect::Miss() {
 }
 
 void DamageEffect::LayOut(int count, Color color) const {
+    // Each figure clears it away once it has hopped; this clears one whose template has none.
+    constexpr float kMostSeconds = 2;
+    GetObject().DestroyAfter(kMostSeconds);
     constexpr float kPitch = 19;
     float x = kPitch * static_cast<float>(std::min<std::ptrdiff_t>(count, std::ssize(m_textList)) - 1) / 2;
     for (const Ref<Text>& slot : m_textList) {

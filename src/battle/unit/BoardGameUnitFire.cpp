@@ -104,7 +104,7 @@ Task BoardGameUnitScript::_IndirectFireCor(Unit targetEnemy) {
     co_await Jump2(shot);
 
     Land(shot, kPlainFireRate, true, *m_spgExplodeParticlePrefab);
-    m_spgExplodeParticePrefab->InstantiateAt(shot.goal);
+    m_spgExplodeParticePrefab->InstantiateAt(shot.goal)->DestroyAfter(kExplosionSeconds);
     SeManager::GetInstance()->PlayCannon();
     m_isMoveStop = false;
 }
@@ -142,6 +142,8 @@ void BoardGameUnitScript::Flash(const Shot& shot, Vec3 offset) const {
     flash->SetLocalPosition(shot.start + offset);
     flash->SetAngle(std::atan2(-line.x, line.y) / kRadiansPerDegree);
     flash->SetActive(true);
+    // It clears itself away sooner, unless a template has lost the emitter that does so.
+    flash->DestroyAfter(kExplosionSeconds);
 }
 
 Task BoardGameUnitScript::Jump(Shot shot) const {

@@ -162,6 +162,7 @@ private:
         Ref<Object> shell;
     };
 
+    /// Every effect of a shot is gone by then, whatever its template says.
     static constexpr float kExplosionSeconds = 2;
 
     void Update() override;

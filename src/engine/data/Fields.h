@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,12 +14,53 @@ namespace hexfront {
 
 enum class Stored { Always, UnlessEmpty };
 
+namespace detail {
+
+/// What a field is to every list of fields, whatever the record it belongs to. `record` is always the address
+/// of a record of the type whose list holds the field.
+struct FieldBase {
+    FieldBase(std::string_view fieldName, bool points) : name(fieldName), isPointing(points) {}
+    virtual ~FieldBase() = default;
+
+    virtual void Read(const Value& value, void* record, Reader& reader) const = 0;
+    /// Whether it points at nothing though the code would use it.
+    virtual bool IsLeftEmpty(const void* record) const = 0;
+
+    std::string_view name;
+    /// Whether it is `Pointing`, or a list of such.
+    bool isPointing;
+    bool mayBeEmpty = false;
+};
+
+/// What every list of fields holds and does alike, written once for all of them.
+class FieldsBase {
+protected:
+    FieldsBase();
+    FieldsBase(FieldsBase&&) noexcept;
+    ~FieldsBase();
+
+    /// A check of a whole record (see `Fields::Checks`).
+    using RecordCheck = std::function<void(const Value& fields, const void* record, Reader& reader)>;
+
+    void ReadRecord(const Value& value, void* record, Reader& reader) const;
+    const FieldBase* Find(std::string_view name) const;
+
+    std::vector<std::unique_ptr<FieldBase>> m_fields;
+    std::vector<RecordCheck> m_checks;
+
+private:
+    /// What a strict read asks of the whole record once its fields are read.
+    void CheckRecord(const Value& value, const void* record, Reader& reader) const;
+};
+
+}  // namespace detail
+
 /// The one list of a record's or a component's fields, which serves templates, tables, JSON, copies and the
 /// content check. A type gives it in a static `Describe`:
 ///
 ///     static void Describe(Fields<RewardBadge>& fields) { fields.Add("image", &RewardBadge::m_image); }
 template <class T>
-class Fields {
+class Fields : detail::FieldsBase {
 public:
     /// The list of `T`. A class without a `Describe` of its own has its base's fields, or none.
     static const Fields& Get() {
@@ -49,19 +89,26 @@ public:
     template <class Base>
     Fields& Include() {
         for (const auto& field : Fields<Base>::Get().m_fields) {
-            m_fields.push_back(std::make_unique<Inherited<Base>>(*field));
+            m_fields.push_back(
+                std::make_unique<Inherited<Base>>(static_cast<const typename Fields<Base>::Field&>(*field)));
         }
         for (const auto& method : Fields<Base>::Get().m_methods)
             m_methods.push_back({method.name, method.call});
-        for (const auto& check : Fields<Base>::Get().m_checks) m_checks.emplace_back(check);
+        for (const RecordCheck& check : Fields<Base>::Get().m_checks) {
+            m_checks.emplace_back([check](const Value& fields, const void* record, Reader& reader) {
+                check(fields, static_cast<const Base*>(static_cast<const T*>(record)), reader);
+            });
+        }
         return *this;
     }
 
     /// What a strict read asks of the whole record once its fields are read, which no one field can say: as
     /// `TakesOwn` asks of a component's object. The check notes its problems against `fields`.
-    using Check = std::function<void(const Value& fields, const T& record, Reader& reader)>;
+    template <class Check>
     Fields& Checks(Check check) {
-        m_checks.push_back(std::move(check));
+        m_checks.emplace_back([check](const Value& fields, const void* record, Reader& reader) {
+            check(fields, *static_cast<const T*>(record), reader);
+        });
         return *this;
     }
 
@@ -73,35 +120,16 @@ public:
     }
 
     /// Fields that `value` lacks keep what they hold.
-    void Read(const Value& value, T& record, Reader& reader) const {
-        const auto* map = value.As<Value::Map>();
-        if (map == nullptr) return reader.Fail(value, "expected a map of fields");
-        for (const auto& [key, element] : *map) {
-            const std::string_view outer = std::exchange(reader.field, key);
-            if (const Field* field = Find(key)) {
-                const std::size_t problems = reader.problems.size();
-                field->Read(element, record, reader);
-                if (reader.IsStrict() && problems == reader.problems.size() && field->IsLeftEmpty(record))
-                    reader.Fail(element, "points at nothing, and the code uses it");
-            } else if (reader.IsStrict()) {
-                reader.Fail(element, "unknown field");
-            }
-            reader.field = outer;
-        }
-        if (!reader.IsStrict()) return;
-        FailUnwritten(value, *map, record, reader);
-        for (const Check& check : m_checks) check(value, record, reader);
-    }
-
+    void Read(const Value& value, T& record, Reader& reader) const { ReadRecord(value, &record, reader); }
     Value Write(const T& record) const {
         Value::Map map;
-        for (const auto& field : m_fields) field->Write(record, map);
+        for (const auto& field : m_fields) static_cast<const Field&>(*field).Write(record, map);
         return map;
     }
 
     /// Copies every field, and points handles into the copied tree at their copies.
     void Copy(const T& from, T& to, const CloneMap& copies) const {
-        for (const auto& field : m_fields) field->Copy(from, to, copies);
+        for (const auto& field : m_fields) static_cast<const Field&>(*field).Copy(from, to, copies);
     }
 
     const std::function<void(T&)>* FindMethod(std::string_view name) const {
@@ -115,26 +143,19 @@ private:
     template <class>
     friend class Fields;
 
-    struct Field {
-        explicit Field(std::string_view fieldName) : name(fieldName) {}
-        virtual ~Field() = default;
-        virtual void Read(const Value& value, T& record, Reader& reader) const = 0;
+    struct Field : detail::FieldBase {
+        using FieldBase::FieldBase;
         virtual void Write(const T& record, Value::Map& map) const = 0;
         virtual void Copy(const T& from, T& to, const CloneMap& copies) const = 0;
-        /// Whether it points at nothing though the code would use it.
-        virtual bool IsLeftEmpty(const T& record) const = 0;
-
-        std::string_view name;
-        bool mayBeEmpty = false;
     };
 
     template <class M>
     struct Member final : Field {
         Member(std::string_view name, M T::*pointer, Stored when)
-            : Field(name), member(pointer), stored(when) {}
+            : Field(name, Pointing<M> || PointingList<M>), member(pointer), stored(when) {}
 
-        void Read(const Value& value, T& record, Reader& reader) const override {
-            ReadValue(value, record.*member, reader);
+        void Read(const Value& value, void* record, Reader& reader) const override {
+            ReadValue(value, static_cast<T*>(record)->*member, reader);
         }
         void Write(const T& record, Value::Map& map) const override {
             if constexpr (requires { (record.*member).empty(); }) {
@@ -150,8 +171,12 @@ private:
             to.*member = from.*member;
             Rebind(to.*member, copies);
         }
-        bool IsLeftEmpty(const T& record) const override {
-            return !this->mayBeEmpty && PointsAtNothing(record.*member);
+        bool IsLeftEmpty(const void* record) const override {
+            if constexpr (Pointing<M> || PointingList<M>) {
+                return !this->mayBeEmpty && PointsAtNothing(static_cast<const T*>(record)->*member);
+            } else {
+                return false;
+            }
         }
 
         M T::*member;
@@ -161,16 +186,19 @@ private:
     template <class Base>
     struct Inherited final : Field {
         using BaseField = typename Fields<Base>::Field;
-        explicit Inherited(const BaseField& field) : Field(field.name), base(field) {}
+        explicit Inherited(const BaseField& field) : Field(field.name, field.isPointing), base(field) {}
 
-        void Read(const Value& value, T& record, Reader& reader) const override {
-            base.Read(value, record, reader);
+        void Read(const Value& value, void* record, Reader& reader) const override {
+            base.Read(value, static_cast<Base*>(static_cast<T*>(record)), reader);
         }
         void Write(const T& record, Value::Map& map) const override { base.Write(record, map); }
         void Copy(const T& from, T& to, const CloneMap& copies) const override {
             base.Copy(from, to, copies);
         }
-        bool IsLeftEmpty(const T& record) const override { return base.IsLeftEmpty(record); }
+        bool IsLeftEmpty(const void* record) const override {
+            return !this->mayBeEmpty &&
+                   base.IsLeftEmpty(static_cast<const Base*>(static_cast<const T*>(record)));
+        }
 
         const BaseField& base;
     };
@@ -189,29 +217,7 @@ private:
         }
     }
 
-    /// Notes each field that points at nothing because `map` does not write it.
-    void FailUnwritten(const Value& value, const Value::Map& map, const T& record, Reader& reader) const {
-        for (const auto& field : m_fields) {
-            if (!field->IsLeftEmpty(record)) continue;
-            const bool isWritten = std::ranges::any_of(
-                map, [&](const Value::Member& member) { return member.key == field->name; });
-            if (isWritten) continue;
-            const std::string_view outer = std::exchange(reader.field, field->name);
-            reader.Fail(value, "is not written, and the code uses it");
-            reader.field = outer;
-        }
-    }
-
-    const Field* Find(std::string_view name) const {
-        for (const auto& field : m_fields) {
-            if (field->name == name) return field.get();
-        }
-        return nullptr;
-    }
-
-    std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<NamedMethod> m_methods;
-    std::vector<Check> m_checks;
 };
 
 template <class T>

@@ -91,8 +91,6 @@ template <class... Carried>
 struct Codec<TemplateOf<Carried...>> {
     static void Read(const Value& value, TemplateOf<Carried...>& field, Reader& reader) {
         Codec<TemplatePtr>::Read(value, field, reader);
-        // The code builds what the field names, whenever it needs one.
-        if (value.IsNull()) return reader.Fail(value, "names no template, and the code builds one");
         if (field) (Require<Carried>(value, *field, reader), ...);
     }
     static bool IsEmpty(const TemplateOf<Carried...>& field) { return !field; }

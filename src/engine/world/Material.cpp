@@ -7,7 +7,6 @@ namespace hexfront {
 void MaterialData::Describe(Fields<MaterialData>& fields) {
     fields.Add("color", &MaterialData::color)
         .Add("sprite", &MaterialData::sprite, Stored::UnlessEmpty)
-        .MayBeEmpty()
         .Add("blend", &MaterialData::blend)
         .Add("shading", &MaterialData::shading)
         .Add("lit", &MaterialData::isLit)

@@ -133,8 +133,6 @@ float ParticleSystem::Roll(Vec2 range) {
 }
 
 void ParticleSystem::Paint(WorldPainter& painter, const Affine& toView, int /*part*/) const {
-    // An emitter without a sprite only keeps time, for the effects below it.
-    if (!m_sprite) return;
     const Affine& space = m_isLocal ? toView : painter.View().toView;
     const float scale = length(space.x) * m_sprite->PixelsPerUnit() / m_sprite->Size().x;
     for (const Particle& particle : m_particles) {

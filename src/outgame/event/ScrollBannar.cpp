@@ -4,6 +4,15 @@
 
 namespace hexfront {
 
+namespace {
+
+/// A button's look may be left out of its template: it then shows nothing.
+void ShowOn(const Button& button, SpritePtr sprite) {
+    if (const Ref<Image> image = button.GetImage()) image->SetSprite(std::move(sprite));
+}
+
+}  // namespace
+
 void ScrollBannar::Describe(Fields<ScrollBannar>& fields) {
     fields.Add("currentButton", &ScrollBannar::m_currentButton)
         .Add("nextButton", &ScrollBannar::m_nextButton)
@@ -34,7 +43,7 @@ void ScrollBannar::OnClickMoveToButton(int index) {
 
 Task ScrollBannar::ScrollCor(int index) {
     constexpr float kSeconds = 0.5F;
-    m_nextButton->GetImage()->SetSprite(ValueAt(m_testSprites, index));
+    ShowOn(*m_nextButton, ValueAt(m_testSprites, index));
     co_await Tween(kSeconds, [this, width = GetObject().Size().x](float t) {
         m_currentButton->GetObject().SetAnchoredPosition({-width * t, 0});
         m_nextButton->GetObject().SetAnchoredPosition({width - width * t, 0});
@@ -46,11 +55,13 @@ void ScrollBannar::ShowPage(int index) {
     m_currentIndex = index;
     m_remainTime = m_waitTime;
     m_currentButton->GetObject().SetAnchoredPosition({0, 0});
-    m_currentButton->GetImage()->SetSprite(ValueAt(m_testSprites, index));
+    ShowOn(*m_currentButton, ValueAt(m_testSprites, index));
     m_nextButton->GetObject().SetAnchoredPosition({-GetObject().Size().x, 0});
-    m_nextButton->GetImage()->SetSprite(nullptr);
-    for (int page = 0; const Ref<Button>& dot : m_moveToButtons)
-        dot->GetImage()->SetColor(page++ == index ? m_selectColor : kWhite);
+    ShowOn(*m_nextButton, nullptr);
+    for (int page = 0; const Ref<Button>& dot : m_moveToButtons) {
+        const bool isShown = page++ == index;
+        if (const Ref<Image> image = dot->GetImage()) image->SetColor(isShown ? m_selectColor : kWhite);
+    }
 }
 
 }  // namespace hexfront
