@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/data/Fields.h"
 
 namespace hexfront {
@@ -7,6 +9,8 @@ namespace hexfront {
 /// The player's settings.
 struct SystemSaveData {
     static constexpr int kMaxVolume = 100;
+    /// The frame rates that the player can choose, from the lowest.
+    static constexpr std::array kFrameRates{15, 30, 60};
 
     static void Describe(Fields<SystemSaveData>& fields) {
         fields.Add("Master", &SystemSaveData::Master)
@@ -21,7 +25,7 @@ struct SystemSaveData {
     int Master = 70;
     int Bgm = 70;
     int Se = 70;
-    int FrameRate = 30;  ///< 15, 30 or 60.
+    int FrameRate = 30;  ///< One of `kFrameRates`.
 };
 
 }  // namespace hexfront

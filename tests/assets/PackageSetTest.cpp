@@ -152,6 +152,71 @@ TEST_F(RealPackageSet, RefusesAScreenThatTheSceneTablePointsAtATemplateWithoutAC
                 testing::ElementsAre("prefabs/Shell.template carries no SceneBaseScript"));
 }
 
+TEST_F(RealPackageSet, RefusesAListThatDoesNotFitWhatTheCodeDoesWithIt) {
+    // A real template with one list written otherwise, and the problem that it gives. The code fills a slot
+    // for each row, tab, skill, exp item, platoon member or view; falls back on the first scenery or tab;
+    // waits for a card to be chosen; and takes a widget from what the list names.
+    const struct {
+        std::string_view name;
+        std::string_view written;
+        std::string_view broken;
+        std::string_view problem;
+    } cases[]{
+        {"UnitStatus", R"("statusParamTexts":["Vital","Agi","Atk","Weapon","Def",null,"Reload"])",
+         R"("statusParamTexts":["Vital","Agi","Atk","Weapon","Def",null])",
+         "statusParamTexts: expected a list of 7"},
+        {"UnitStatus", R"("expButtons":["ExpItem0","ExpItem1","ExpItem2","ExpItem3"])",
+         R"("expButtons":["ExpItem0","ExpItem1","ExpItem2","ExpItem3","ExpItem0"])",
+         "expButtons: expected a list of 4"},
+        {"StatusInspector", R"("buttons":["Skill0","Skill1","Skill2"])", R"("buttons":["Skill0","Skill1"])",
+         "buttons: expected a list of 3"},
+        {"UnitStatus", R"("inspectors":["StatusInspector","PanelInspector",)",
+         R"("inspectors":["StatusInspector",)", "inspectors: expected a list of 5"},
+        {"UnitStatus", R"("statusButtons":["StatusTab",)", R"("statusButtons":["ExpItem0",)",
+         R"(statusButtons: "ExpItem0" has no Text in it)"},
+        {"UnitStatus", R"("objs":["Type0","Type1"])", R"("objs":["Type0","ExCount"])",
+         R"(objs: "ExCount" has no Image in it)"},
+        {"ItemList", R"("buttons":["ItemTab","PartsTab"])", R"("buttons":["ItemTab"])",
+         "buttons: expected a list of 2"},
+        {"BattleHud", R"("skillButtons":["MainSkill0",)", R"("skillButtons":[)",
+         "skillButtons: expected a list of 8"},
+        {"BattleHud", R"("cards":["Card0","Card1","Card2"])", R"("cards":[])", "cards: is empty"},
+        // The list that was written moves to a field of no meaning.
+        {"BattleField", R"("sceneries":[)", R"("sceneries":[],"leftOut":[)", "sceneries: is empty"},
+        {"Shop", R"("shopTypeButtons":["DailyTab","WeeklyTab"])", R"("shopTypeButtons":[])",
+         "shopTypeButtons: is empty"},
+        {"Gacha", R"("finds":["FindR",)", R"("finds":["Crane",)",
+         R"(finds: "Crane" has no GachaEffectScript)"},
+        {"Gacha", R"("obj":"Inside")", R"("obj":".")", "obj: the inner find is not inside this one"},
+        {"FixedResourceQuest", R"("mainButtons":["Tab0",)", R"("mainButtons":["ItemButton",)",
+         R"(mainButtons: "ItemButton" has no Text in it)"},
+        {"Expedition", R"("mainButtonsParent":"Tabs")", R"("mainButtonsParent":"Reward0")",
+         R"(mainButtonsParent: "ItemButton" has no Text in it)"},
+        {"LoginBonus", R"("objs":["Day1",)", R"("objs":["Ribbon",)",
+         R"(objs: "Ribbon" has no NameTagItemButtonScript in it)"},
+    };
+    ASSERT_TRUE(m_served.contains("prefabs"));
+    std::map<std::string, std::string, std::less<>> entries;
+    for (const auto& each : cases) {
+        const std::string entry = std::string(each.name) + ".template";
+        auto [place, isNew] = entries.try_emplace(entry);
+        if (isNew) place->second = *m_served.at("prefabs")->Read(entry);
+        ASSERT_NE(place->second.find(each.written), std::string::npos) << entry << " " << each.written;
+        place->second = ReplaceAll(place->second, each.written, each.broken);
+    }
+    PackageSet broken = m_served;
+    for (auto& [entry, bytes] : entries)
+        broken["prefabs"] = std::make_shared<EditedArchive>(broken.at("prefabs"), entry, std::move(bytes));
+
+    const std::vector<std::string> lines = Check(broken);
+    for (const auto& each : cases) {
+        EXPECT_THAT(lines,
+                    testing::Contains(testing::AllOf(testing::StartsWith("prefabs/" + std::string(each.name)),
+                                                     testing::HasSubstr(each.problem))))
+            << each.name << " " << each.broken;
+    }
+}
+
 enum class Form { OnlyItsName, WithoutItsChildren, WithoutItsFields };
 
 /// Forms that the check takes, since the game does without what they lack.

@@ -5,6 +5,7 @@
 #include "engine/Prelude.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Material.h"
+#include "framework/ui/FieldChecks.h"
 
 namespace hexfront {
 
@@ -23,7 +24,9 @@ public:
     };
 
     static void Describe(Fields<Battlefield>& fields) {
-        fields.Add("camera", &Battlefield::m_camera).Add("sceneries", &Battlefield::m_sceneries);
+        fields.Add("camera", &Battlefield::m_camera)
+            .Add("sceneries", &Battlefield::m_sceneries)
+            .Checks(HasAny("sceneries", &Battlefield::m_sceneries));
     }
 
     /// Lays out the scenery of the quest's group, or the first for a quest that is in none.

@@ -80,7 +80,7 @@ void BoardGameManager::FillBench() {
         if (!status) continue;
         const Unit unit = roster->AddBench(slot, *status, UnitButtonScript::GetId());
         unit->FallChara();
-        m_hud->m_skillButtons.at(slot)->Bind(unit);
+        m_hud->m_skillButtons[static_cast<std::size_t>(slot)]->Bind(unit);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "framework/sound/SeManager.h"
+#include "framework/ui/FieldChecks.h"
 #include "outgame/rougelike/RougeLikeCardScript.h"
 
 namespace hexfront {
@@ -37,6 +38,7 @@ void BattleSceneUIScript::Describe(Fields<BattleSceneUIScript>& fields) {
         .Add("charaStatusDescriptWindow", &Self::charaStatusDescriptWindow)
         .Add("cardTable", &Self::cardTable)
         .Add("cards", &Self::cards)
+        .Checks(HasAny("cards", &Self::cards))
         .Add("resultView", &Self::resultView)
         .Add("skillDescriptView", &Self::skillDescriptView)
         .Add("selectTargetWindow", &Self::selectTargetWindow)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "assets/GameConstance.h"
 #include "engine/Prelude.h"
 #include "engine/ui/Widgets.h"
 
@@ -59,7 +61,7 @@ public:
     Ref<Object> placementHint;
     Ref<Object> defeatHint;
     /// One for each slot of the deck.
-    std::vector<Ref<MainSkillButton>> m_skillButtons;
+    std::array<Ref<MainSkillButton>, GameConstance::PLATOON_MEMBER_NUM> m_skillButtons;
     Ref<WaveEffectScript> waveEffect;
     Ref<CharaStatusDescriptWindow> charaStatusDescriptWindow;
     /// What the cards are dealt on.

@@ -5,6 +5,7 @@
 #include "data/Bounded.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/FieldChecks.h"
 #include "framework/ui/InfiniteScroll.h"
 #include "outgame/quest/QuestMenus.h"
 #include "outgame/quest/QuestNodeScript.h"
@@ -18,6 +19,7 @@ void ResourceQuestSceneScript::Describe(Fields<ResourceQuestSceneScript>& fields
     fields.Add("scroll", &ResourceQuestSceneScript::m_scroll)
         .Add("goQuestButton", &ResourceQuestSceneScript::m_goQuestButton)
         .Add("mainButtons", &ResourceQuestSceneScript::m_mainButtons)
+        .Checks(EachCarries<Text, Where::InIt>("mainButtons", &ResourceQuestSceneScript::m_mainButtons))
         .Method("OnClickBack", &ResourceQuestSceneScript::OnClickBack);
 }
 

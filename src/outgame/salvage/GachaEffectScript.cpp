@@ -1,6 +1,7 @@
 #include "outgame/salvage/GachaEffectScript.h"
 
 #include "framework/sound/SeManager.h"
+#include "framework/ui/FieldChecks.h"
 
 namespace hexfront {
 
@@ -9,7 +10,15 @@ void GachaEffectScript::Describe(Fields<GachaEffectScript>& fields) {
         .Add("obj", &GachaEffectScript::m_obj)
         .MayBeEmpty()
         .Add("mainImageObj", &GachaEffectScript::m_mainImageObj)
-        .MayBeEmpty();
+        .MayBeEmpty()
+        .Checks([](const Value& written, const GachaEffectScript& self, Reader& reader) {
+            // Inside this find, so that each burst uncovers a smaller one and the bursts come to an end.
+            if (!self.m_obj || reader.object == nullptr) return;
+            for (Ref<Object> above = self.m_obj->GetObject().Parent(); above; above = above->Parent()) {
+                if (&*above == reader.object) return;
+            }
+            FailField(written, "obj", "the inner find is not inside this one", reader);
+        });
 }
 
 void GachaEffectScript::Update() {

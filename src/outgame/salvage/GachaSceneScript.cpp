@@ -9,6 +9,7 @@
 #include "framework/sound/BgmManager.h"
 #include "framework/sound/SeManager.h"
 #include "outgame/salvage/GachaButtonScript.h"
+#include "outgame/salvage/GachaEffectScript.h"
 #include "outgame/salvage/GachaResultViewScript.h"
 #include "player/ConnectionManager.h"
 #include "player/Costs.h"

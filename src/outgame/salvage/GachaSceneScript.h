@@ -12,6 +12,7 @@
 namespace hexfront {
 
 class GachaButtonScript;
+class GachaEffectScript;
 class GachaResultViewScript;
 
 /// The salvage screen. It offers the draws and presents them; what they yield is the game service's business.
@@ -64,7 +65,7 @@ private:
     Ref<Object> m_canCreateUnitObj;
     Ref<Object> m_buttonsObj;
     /// The hidden originals of what flies out of the water: R, SR, SSR, and an SSR that looks like an R.
-    std::array<Ref<Object>, 4> m_finds;
+    std::array<Ref<GachaEffectScript>, 4> m_finds;
     bool m_isBeginLock = true;
     Ref<GachaButtonScript> m_oneGachaButton;
     Ref<GachaButtonScript> m_tenthGachaButton;

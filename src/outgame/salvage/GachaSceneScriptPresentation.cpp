@@ -90,7 +90,7 @@ Task GachaSceneScript::GachaAnimCor(hexfront::GachaResultData result) {
 }
 
 Ref<Object> GachaSceneScript::Launch(int number, int rarity) {
-    const Ref<Object> original = m_finds.at(ChooseFind(rarity));
+    const Ref<Object> original = &m_finds[ChooseFind(rarity)]->GetObject();
     const Ref<Object> find = original->Clone(original->Parent());
     find->SetActive(true);
     SeManager::GetInstance()->PlaySeRandomPitch("fishing_get");

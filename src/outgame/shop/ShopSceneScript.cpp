@@ -6,6 +6,7 @@
 #include "framework/dialogs/WindowManager.h"
 #include "framework/screens/SceneLoader.h"
 #include "framework/sound/SeManager.h"
+#include "framework/ui/FieldChecks.h"
 #include "framework/ui/InfiniteScroll.h"
 #include "outgame/adverts/RewardedAd.h"
 #include "outgame/shop/Offers.h"
@@ -22,6 +23,7 @@ namespace hexfront {
 void ShopSceneScript::Describe(Fields<ShopSceneScript>& fields) {
     fields.Add("messageWindow", &ShopSceneScript::m_messageWindow)
         .Add("shopTypeButtons", &ShopSceneScript::m_shopTypeButtons)
+        .Checks(HasAny("shopTypeButtons", &ShopSceneScript::m_shopTypeButtons))
         .Add("scroll", &ShopSceneScript::m_scroll)
         .Add("skinScroll", &ShopSceneScript::m_skinScroll)
         .Add("sdCharaImage", &ShopSceneScript::m_sdCharaImage)

@@ -62,8 +62,8 @@ void HomeOptionWindowScript::Awake() {
 
     m_twitterButton->SetOnClick(&AskToOpenSocialPage);
     m_discordButton->SetOnClick(&AskToOpenChatPage);
-    for (std::size_t i = 0; i < kFrameRates.size(); ++i) {
-        m_fpsButtons[i]->SetOnClick({this, [this, i] { SetFrameRate(kFrameRates[i]); }});
+    for (std::size_t i = 0; i < SystemSaveData::kFrameRates.size(); ++i) {
+        m_fpsButtons[i]->SetOnClick({this, [this, i] { SetFrameRate(SystemSaveData::kFrameRates[i]); }});
     }
     ShowFrameRate();
 }
@@ -75,8 +75,8 @@ void HomeOptionWindowScript::SetFrameRate(int rate) {
 }
 
 void HomeOptionWindowScript::ShowFrameRate() {
-    for (std::size_t i = 0; i < kFrameRates.size(); ++i) {
-        m_fpsButtons[i]->SetInteractable(kFrameRates[i] != Time::TargetFrameRate());
+    for (std::size_t i = 0; i < SystemSaveData::kFrameRates.size(); ++i) {
+        m_fpsButtons[i]->SetInteractable(SystemSaveData::kFrameRates[i] != Time::TargetFrameRate());
     }
 }
 

@@ -5,10 +5,9 @@
 #include "engine/Prelude.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "player/SystemSaveData.h"
 
 namespace hexfront {
-
-struct SystemSaveData;
 
 /// The settings dialog of the title and the home screen. A change takes effect at once, and is stored when
 /// the dialog closes.
@@ -28,8 +27,6 @@ public:
     static void Save();
 
 private:
-    static constexpr std::array kFrameRates{15, 30, 60};
-
     void Awake() override;
     void SetFrameRate(int rate);
     void ShowFrameRate();
@@ -37,7 +34,7 @@ private:
     Ref<Slider> m_masterSlider;
     Ref<Slider> m_bgmSlider;
     Ref<Slider> m_seSlider;
-    std::array<Ref<Button>, kFrameRates.size()> m_fpsButtons;
+    std::array<Ref<Button>, SystemSaveData::kFrameRates.size()> m_fpsButtons;
     Ref<Button> m_twitterButton;
     Ref<Button> m_discordButton;
     SystemSaveData* m_systemSaveData = nullptr;

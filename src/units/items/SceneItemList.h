@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@ namespace hexfront {
 class SceneItemList : public SceneBaseScript {
 public:
     enum class ViewType { Item, Parts };
+    static constexpr std::size_t kViewTypeCount = static_cast<std::size_t>(ViewType::Parts) + 1;
 
     static void Describe(Fields<SceneItemList>& fields);
 
@@ -25,7 +27,7 @@ private:
 
     Ref<InfiniteScroll> m_scroll;
     /// A tab for each `ViewType`.
-    std::vector<Ref<Button>> m_buttons;
+    std::array<Ref<Button>, kViewTypeCount> m_buttons;
     std::vector<ItemData> m_items;
     ViewType m_type = ViewType::Item;
 };

@@ -2,6 +2,7 @@
 
 #include "data/Bounded.h"
 #include "engine/core/Log.h"
+#include "framework/ui/FieldChecks.h"
 #include "player/ConnectionManager.h"
 
 namespace hexfront {
@@ -21,6 +22,8 @@ bool ShowCost(Text& text, int itemId, int cost) {
 void PlatoonsWindowScript::Describe(Fields<PlatoonsWindowScript>& fields) {
     fields.Add("list", &PlatoonsWindowScript::m_list)
         .Add("platoonIndexButtons", &PlatoonsWindowScript::m_platoonIndexButtons)
+        .Checks(EachCarries<Text, Where::InIt>("platoonIndexButtons",
+                                               &PlatoonsWindowScript::m_platoonIndexButtons))
         .Add("platoonScoreText", &PlatoonsWindowScript::m_platoonScoreText)
         .Add("fuelCostText", &PlatoonsWindowScript::m_fuelCostText)
         .Add("bulletCostText", &PlatoonsWindowScript::m_bulletCostText);

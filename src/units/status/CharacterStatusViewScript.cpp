@@ -3,6 +3,7 @@
 #include "assets/StreamingAssetManager.h"
 #include "data/LocalDBAccesser.h"
 #include "framework/sound/SeManager.h"
+#include "framework/ui/FieldChecks.h"
 #include "player/ConnectionManager.h"
 #include "story/chara/CharaImageScript.h"
 #include "story/chara/FigurePicture.h"
@@ -40,12 +41,26 @@ void CharacterStatusViewScript::Describe(Fields<CharacterStatusViewScript>& fiel
         .Add("friendShipDescriptWindow", &Self::m_friendShipDescriptWindow)
         .Add("friendShipGauge", &Self::m_friendShipGauge)
         .Add("starImages", &Self::m_starImages)
-        .Add("exText", &Self::m_exText);
+        .Add("exText", &Self::m_exText)
+        .Checks(EachCarries<Text, Where::InIt>("statusButtons", &Self::m_statusButtons))
+        .Checks([](const Value& written, const Self& self, Reader& reader) {
+            self.CheckInspector<StatusInspectorScript>(Tab::Status, written, reader);
+            self.CheckInspector<SkillPanelInspectorScript>(Tab::SkillPanel, written, reader);
+            self.CheckInspector<BreakThroughInspectorScript>(Tab::BreakThrough, written, reader);
+            self.CheckInspector<GiftInspectorScript>(Tab::Gift, written, reader);
+            self.CheckInspector<LibraryInspectorScript>(Tab::Library, written, reader);
+        });
+}
+
+template <class Inspector>
+void CharacterStatusViewScript::CheckInspector(Tab tab, const Value& written, Reader& reader) const {
+    if (const Ref<Object>& inspector = m_inspectors[static_cast<std::size_t>(tab)])
+        Carries<Inspector>(written, "inspectors", *inspector, Where::OnIt, reader);
 }
 
 template <class Inspector>
 Inspector& CharacterStatusViewScript::InspectorOf(Tab tab) const {
-    return *m_inspectors.at(static_cast<std::size_t>(tab))->Get<Inspector>();
+    return *m_inspectors[static_cast<std::size_t>(tab)]->Get<Inspector>();
 }
 
 void CharacterStatusViewScript::SetViewMode() {
@@ -129,7 +144,7 @@ void CharacterStatusViewScript::HighlightTab() {
         const bool isOpen = static_cast<Tab>(i) == m_currentStatusIndex;
         m_statusButtons[i]->SetInteractable(!isOpen);
         m_statusButtons[i]->GetObject().GetInChildren<Text>()->SetColor(isOpen ? kWhite : kBlack);
-        m_inspectors.at(i)->SetActive(isOpen);
+        m_inspectors[i]->SetActive(isOpen);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "framework/screens/SceneBaseScript.h"
@@ -47,7 +48,9 @@ public:
     Action OnPrevClickAction;
 
 private:
+    /// Each has a button and an inspector.
     enum class Tab { Status, SkillPanel, BreakThrough, Gift, Library };
+    static constexpr std::size_t kTabCount = static_cast<std::size_t>(Tab::Library) + 1;
 
     void Start() override { m_isReady = true; }
 
@@ -62,6 +65,9 @@ private:
 
     template <class Inspector>
     Inspector& InspectorOf(Tab tab) const;
+    /// The strict build's: the tab's inspector carries what `InspectorOf` takes from it.
+    template <class Inspector>
+    void CheckInspector(Tab tab, const Value& written, Reader& reader) const;
     void OpenTab(Tab tab);
     void HighlightTab();
     void _UpdateStatusView();
@@ -74,8 +80,8 @@ private:
     void Step(const Action& step);
 
     Ref<CharacterTypeScript> m_charaTypeScript;
-    std::vector<Ref<Button>> m_statusButtons;
-    std::vector<Ref<Object>> m_inspectors;
+    std::array<Ref<Button>, kTabCount> m_statusButtons;
+    std::array<Ref<Object>, kTabCount> m_inspectors;
     Ref<Text> m_charaNameText;
     Tab m_currentStatusIndex = Tab::Status;
     const UnitData* m_unitData = nullptr;

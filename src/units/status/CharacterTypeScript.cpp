@@ -37,7 +37,7 @@ void CharacterTypeScript::SetData(const UnitRow& param) {
         if (i >= types.size()) continue;
         const auto* const icon = std::ranges::find(kTypeIcons, types[i], &TypeIcon::type);
         if (icon == kTypeIcons.end()) continue;
-        m_objs[i]->Child(0)->Get<Image>()->SetSprite(
+        m_objs[i]->GetInChildren<Image>()->SetSprite(
             StreamingAssetManager::GetInstance()->LoadSprite(icon->sprite));
     }
 }

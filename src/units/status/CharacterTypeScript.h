@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Prelude.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/FieldChecks.h"
 
 namespace hexfront {
 
@@ -12,13 +14,14 @@ struct UnitRow;
 class CharacterTypeScript : public Component {
 public:
     static void Describe(Fields<CharacterTypeScript>& fields) {
-        fields.Add("objs", &CharacterTypeScript::m_objs);
+        fields.Add("objs", &CharacterTypeScript::m_objs)
+            .Checks(EachCarries<Image, Where::InIt>("objs", &CharacterTypeScript::m_objs));
     }
 
     void SetData(const UnitRow& param);
 
 private:
-    /// The icon is each slot's first child.
+    /// The icon is the first image in each slot.
     std::vector<Ref<Object>> m_objs;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
+#include "data/Ids.h"
 #include "units/status/SkillButtonScript.h"
 #include "units/status/SkillDescriptView.h"
 
@@ -31,7 +32,7 @@ public:
     void HideSkillDescript() { m_descriptView->SetActive(false); }
 
 private:
-    std::vector<Ref<SkillButtonScript>> m_buttons;
+    std::array<Ref<SkillButtonScript>, skill_slot::kCount> m_buttons;
     Ref<SkillDescriptView> m_descriptView;
 };
 

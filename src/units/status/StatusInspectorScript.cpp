@@ -10,11 +10,6 @@
 #include "units/status/UnitStatusDescriptScript.h"
 
 namespace hexfront {
-namespace {
-
-enum StatRow : std::size_t { kVital, kAgi, kAtk, kWeapon, kDef, kUnused, kReload };
-
-}  // namespace
 
 void StatusInspectorScript::Describe(Fields<StatusInspectorScript>& fields) {
     using Self = StatusInspectorScript;
@@ -64,7 +59,7 @@ void StatusInspectorScript::ShowLevel() {
 void StatusInspectorScript::ShowStats(const UnitStatus& status) {
     const auto show = [this](StatRow row, std::string_view name, const auto& value) {
         // A row may be left out of the panel.
-        if (const Ref<StatusParamText>& text = m_statusParamTexts.at(row))
+        if (const Ref<StatusParamText>& text = m_statusParamTexts[row])
             text->SetParam(name, fmt::format("{}", value));
     };
     const std::string weapon = ValueAt(m_unitData->GetUnitParam()->WeaponsViewName, 0);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
+#include "data/Ids.h"
 #include "engine/Prelude.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -25,6 +26,11 @@ public:
     void HideSkillDescript();
 
 private:
+    /// The panel's rows of stats, one of them unused.
+    enum StatRow : std::size_t { kVital, kAgi, kAtk, kWeapon, kDef, kUnused, kReload, kStatRowCount };
+    /// A button for each experience item, from the smallest on.
+    static constexpr std::size_t kExpItemCount = item::kExpHuge - item::kExpSmall + 1;
+
     void Awake() override;
 
     void Redraw() { SetData(m_unitData); }
@@ -36,12 +42,11 @@ private:
     Ref<Text> m_levelText;
     Ref<Text> m_expText;
     Ref<Text> m_totalExpText;
-    std::vector<Ref<StatusParamText>> m_statusParamTexts;
+    std::array<Ref<StatusParamText>, kStatRowCount> m_statusParamTexts;
     Ref<Slider> m_expSlider;
     Ref<SkillsViewScript> m_skillView;
     Ref<Text> m_powerScoreText;
-    /// For the experience items, the smallest first.
-    std::vector<Ref<ItemButtonScript>> m_expButtons;
+    std::array<Ref<ItemButtonScript>, kExpItemCount> m_expButtons;
     const UnitData* m_unitData = nullptr;
     Ref<Button> m_descriptButton;
     Ref<Object> m_descriptStatusObj;
