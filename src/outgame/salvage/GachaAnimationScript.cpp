@@ -34,7 +34,7 @@ void GachaAnimationScript::AddTile(Vec2i cell) {
     constexpr float kPointUp = 90;
     constexpr Color kTwinkleColor{0.1F, 0.1F, 0.1F, 0.6F};
 
-    const Ref<Object> tile = m_tile->Clone(m_base2);
+    const Ref<Object> tile = m_tile->GetObject().Clone(m_base2);
     tile->SetActive(true);
     tile->SetAngle(kPointUp);
     tile->SetLocalPosition(MapPosTranslateUtil::To3DPos(cell.x, cell.y, kPitch) + kOffset);

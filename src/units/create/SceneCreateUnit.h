@@ -56,7 +56,8 @@ private:
     Ref<Object> m_itemScroll;
     Ref<Object> m_nonCreateMessageObj;
     /// The hidden original of the puffs, at the middle of the burst.
-    Ref<Object> m_smokeObj;
+    /// The puff that the smoke copies, by its picture.
+    Ref<Image> m_smokeObj;
     /// Where both doors are when shut.
     Vec3 m_defaultPos{0};
 };

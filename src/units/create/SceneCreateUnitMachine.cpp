@@ -74,9 +74,9 @@ void SceneCreateUnit::BlowSmoke() {
     constexpr int kPuffs = 40;
     constexpr int kScatter = 30;
     for (int i = 0; i < kPuffs; ++i) {
-        const Ref<Object> puff = m_smokeObj->Clone(&GetObject());
+        const Ref<Object> puff = m_smokeObj->GetObject().Clone(&GetObject());
         const Vec3 offset{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0};
-        puff->SetWorldPosition(m_smokeObj->WorldPosition() + offset);
+        puff->SetWorldPosition(m_smokeObj->GetObject().WorldPosition() + offset);
         puff->SetActive(true);
         Run(_SmorkCor(puff->Get<Image>()));
     }
