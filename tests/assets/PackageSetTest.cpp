@@ -152,6 +152,52 @@ TEST_F(RealPackageSet, RefusesAScreenThatTheSceneTablePointsAtATemplateWithoutAC
                 testing::ElementsAre("prefabs/Shell.template carries no SceneBaseScript"));
 }
 
+/// The first object of that name in a template's tree, depth first.
+Value* FindNode(Value& node, std::string_view name) {
+    const Value* own = node.Find("name");
+    if (own != nullptr && own->As<std::string>() != nullptr && *own->As<std::string>() == name) return &node;
+    Value* children = node.Find("children");
+    if (children == nullptr || children->As<Value::List>() == nullptr) return nullptr;
+    for (Value& child : *children->As<Value::List>()) {
+        if (Value* found = FindNode(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(RealPackageSet, RefusesATemplateWithoutAPartThatItsCodeTakesByNameByPlaceOrByType) {
+    const struct {
+        const char* name;
+        const char* object;
+        /// The component that the object loses; none: the object is renamed.
+        const char* component;
+        const char* problem;
+    } cases[]{
+        {"GiftBox", "ItemParent", nullptr,
+         "GiftBoxSceneScript takes an object \"ItemParent\" from below \"Detail\", which has none"},
+        {"UnitList", "CheckIcon", nullptr,
+         "UnitListScript takes an object \"CheckIcon\" from below \"TypeCT\", which has none"},
+        {"QuestList", "QuestNode", "QuestNodeScript",
+         "QuestListScript takes a QuestNodeScript from the first child of \"QuestRows\", which has none"},
+    };
+    for (const auto& c : cases) {
+        const std::string entry = std::string(c.name) + ".template";
+        Value root = ParseJson(*m_served.at("prefabs")->Read(entry)).value();
+        Value* part = FindNode(root, c.object);
+        ASSERT_NE(part, nullptr) << c.object;
+        if (c.component == nullptr) {
+            part->Set("name", std::string(c.object) + "Gone");
+        } else {
+            std::erase_if(*part->As<Value::Map>(),
+                          [&](const Value::Member& each) { return each.key == c.component; });
+        }
+        EXPECT_THAT(
+            Check(WithEntry("prefabs", entry, WriteJson(root))),
+            testing::ElementsAre(testing::AllOf(testing::StartsWith("prefabs/" + entry + " does not build: "),
+                                                testing::HasSubstr(c.problem))))
+            << c.name;
+    }
+}
+
 enum class Form { OnlyItsName, WithoutItsChildren, WithoutItsFields };
 
 /// Forms that the check takes, since the game does without what they lack.

@@ -40,7 +40,9 @@ void SDAnimScript::Describe(Fields<SDAnimScript>& fields) {
         .Add("head", &SDAnimScript::m_head)
         .Add("body", &SDAnimScript::m_body)
         .Add("eye", &SDAnimScript::m_eye)
-        .Add("shadowPrefab", &SDAnimScript::m_shadowPrefab);
+        .Add("shadowPrefab", &SDAnimScript::m_shadowPrefab)
+        .Checks(Takes<SpriteRenderer>(From(&SDAnimScript::m_joints)))
+        .Checks(TakesOwn<Collider2D>);
 }
 
 void SDAnimScript::SetData(std::string dataName) {

@@ -17,7 +17,9 @@ void ExpeditionListScript::Describe(Fields<ExpeditionListScript>& fields) {
         .Add("goQuestButton", &ExpeditionListScript::m_goQuestButton)
         .Add("mainButtonsParent", &ExpeditionListScript::m_mainButtonsParent)
         .Method("OnClickGoQuest", &ExpeditionListScript::OnClickGoQuest)
-        .Method("OnClickBack", &ExpeditionListScript::OnClickBack);
+        .Method("OnClickBack", &ExpeditionListScript::OnClickBack)
+        .Checks(Takes<QuestNodeScript>(RowOf(&ExpeditionListScript::m_scroll)))
+        .Checks(TakesWithin<Text>(From(&ExpeditionListScript::m_mainButtonsParent).Each<Button>()));
 }
 
 void ExpeditionListScript::Awake() {

@@ -18,7 +18,9 @@ void ResourceQuestSceneScript::Describe(Fields<ResourceQuestSceneScript>& fields
     fields.Add("scroll", &ResourceQuestSceneScript::m_scroll)
         .Add("goQuestButton", &ResourceQuestSceneScript::m_goQuestButton)
         .Add("mainButtons", &ResourceQuestSceneScript::m_mainButtons)
-        .Method("OnClickBack", &ResourceQuestSceneScript::OnClickBack);
+        .Method("OnClickBack", &ResourceQuestSceneScript::OnClickBack)
+        .Checks(Takes<QuestNodeScript>(RowOf(&ResourceQuestSceneScript::m_scroll)))
+        .Checks(TakesWithin<Text>(From(&ResourceQuestSceneScript::m_mainButtons)));
 }
 
 void ResourceQuestSceneScript::Awake() {

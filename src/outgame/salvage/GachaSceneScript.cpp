@@ -9,6 +9,7 @@
 #include "framework/sound/BgmManager.h"
 #include "framework/sound/SeManager.h"
 #include "outgame/salvage/GachaButtonScript.h"
+#include "outgame/salvage/GachaEffectScript.h"
 #include "outgame/salvage/GachaResultViewScript.h"
 #include "player/ConnectionManager.h"
 #include "player/Costs.h"
@@ -47,7 +48,8 @@ void GachaSceneScript::Describe(Fields<GachaSceneScript>& fields) {
         .Add("tenthGachaButton", &GachaSceneScript::m_tenthGachaButton)
         .Add("firstRareWindowObj", &GachaSceneScript::m_firstRareWindowObj)
         .Method("OnClickOneMoreGacha", &GachaSceneScript::OnClickOneMoreGacha)
-        .Method("OnClickBack", &GachaSceneScript::OnClickBack);
+        .Method("OnClickBack", &GachaSceneScript::OnClickBack)
+        .Checks(Takes<GachaEffectScript>(From(&GachaSceneScript::m_finds)));
 }
 
 void GachaSceneScript::Awake() {

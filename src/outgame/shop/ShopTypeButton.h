@@ -9,7 +9,7 @@ namespace hexfront {
 class ShopTypeButton : public Component {
 public:
     static void Describe(Fields<ShopTypeButton>& fields) {
-        fields.Method("OnClick", &ShopTypeButton::OnClick);
+        fields.Method("OnClick", &ShopTypeButton::OnClick).Checks(TakesOwn<Button>);
     }
 
     void OnClick() { OnClickFunc(this); }

@@ -6,6 +6,13 @@
 
 namespace hexfront {
 
+void SceneLoginBonus::Describe(Fields<SceneLoginBonus>& fields) {
+    fields.Add("objs", &SceneLoginBonus::m_objs)
+        .Add("button", &SceneLoginBonus::m_button)
+        .Checks(TakesWithin<Text>(From(&SceneLoginBonus::m_objs)))
+        .Checks(TakesWithin<NameTagItemButtonScript>(From(&SceneLoginBonus::m_objs)));
+}
+
 void SceneLoginBonus::Awake() {
     // Going back unloads a sub-screen and also hands the buttons back to the screen below.
     m_button->SetOnClick(&SceneLoader::LoadBackScene);

@@ -10,9 +10,7 @@ namespace hexfront {
 /// A calendar of login bonuses over the home screen. It only shows, and grants nothing.
 class SceneLoginBonus : public SceneBaseScript {
 public:
-    static void Describe(Fields<SceneLoginBonus>& fields) {
-        fields.Add("objs", &SceneLoginBonus::m_objs).Add("button", &SceneLoginBonus::m_button);
-    }
+    static void Describe(Fields<SceneLoginBonus>& fields);
 
 private:
     void Awake() override;

@@ -23,7 +23,8 @@ void PlatoonsWindowScript::Describe(Fields<PlatoonsWindowScript>& fields) {
         .Add("platoonIndexButtons", &PlatoonsWindowScript::m_platoonIndexButtons)
         .Add("platoonScoreText", &PlatoonsWindowScript::m_platoonScoreText)
         .Add("fuelCostText", &PlatoonsWindowScript::m_fuelCostText)
-        .Add("bulletCostText", &PlatoonsWindowScript::m_bulletCostText);
+        .Add("bulletCostText", &PlatoonsWindowScript::m_bulletCostText)
+        .Checks(TakesWithin<Text>(From(&PlatoonsWindowScript::m_platoonIndexButtons)));
 }
 
 void PlatoonsWindowScript::SetData(int index, const UnitData* unitData) {

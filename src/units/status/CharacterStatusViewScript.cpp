@@ -40,7 +40,8 @@ void CharacterStatusViewScript::Describe(Fields<CharacterStatusViewScript>& fiel
         .Add("friendShipDescriptWindow", &Self::m_friendShipDescriptWindow)
         .Add("friendShipGauge", &Self::m_friendShipGauge)
         .Add("starImages", &Self::m_starImages)
-        .Add("exText", &Self::m_exText);
+        .Add("exText", &Self::m_exText)
+        .Checks(TakesWithin<Text>(From(&Self::m_statusButtons)));
 }
 
 template <class Inspector>

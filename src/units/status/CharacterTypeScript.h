@@ -11,9 +11,7 @@ struct UnitRow;
 /// The row of icons for a unit's vehicle classes.
 class CharacterTypeScript : public Component {
 public:
-    static void Describe(Fields<CharacterTypeScript>& fields) {
-        fields.Add("objs", &CharacterTypeScript::m_objs);
-    }
+    static void Describe(Fields<CharacterTypeScript>& fields);
 
     void SetData(const UnitRow& param);
 

@@ -12,7 +12,8 @@ void SkillButtonScript::Describe(Fields<SkillButtonScript>& fields) {
         .Add("iconColorImage", &SkillButtonScript::m_iconColorImage)
         .Add("frameImage", &SkillButtonScript::m_frameImage)
         .Add("skillNameText", &SkillButtonScript::m_skillNameText)
-        .Add("levelText", &SkillButtonScript::m_levelText);
+        .Add("levelText", &SkillButtonScript::m_levelText)
+        .Checks(TakesOwn<Button>);
 }
 
 void SkillButtonScript::SetData(const UnitData& unitData, int index) {
