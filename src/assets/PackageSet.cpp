@@ -168,7 +168,7 @@ Problems CheckPackageSet(const PackageSet& packages, std::span<const NamedTempla
 }
 
 std::string PackageSetRules(std::span<const NamedTemplate> named) {
-    constexpr int kRevision = 4;
+    constexpr int kRevision = 5;
     std::string rules = fmt::format("check {} {} {} {} {}", kRevision, kMostEntryBytes, kMostJsonEntryBytes,
                                     kMostObjectsOfAllTemplates, Template::kMostObjects);
     for (const NamedTemplate& each : named) rules += fmt::format(" {}:{}", each.name, each.controller);

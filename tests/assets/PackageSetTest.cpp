@@ -173,9 +173,9 @@ TEST_F(RealPackageSet, RefusesAListThatDoesNotFitWhatTheCodeDoesWithIt) {
         {"UnitStatus", R"("inspectors":["StatusInspector","PanelInspector",)",
          R"("inspectors":["StatusInspector",)", "inspectors: expected a list of 5"},
         {"UnitStatus", R"("statusButtons":["StatusTab",)", R"("statusButtons":["ExpItem0",)",
-         R"(statusButtons: "ExpItem0" has no Text in it)"},
+         R"(CharacterStatusViewScript takes a Text from within "ExpItem0")"},
         {"UnitStatus", R"("objs":["Type0","Type1"])", R"("objs":["Type0","ExCount"])",
-         R"(objs: "ExCount" has no Image in it)"},
+         R"(CharacterTypeScript takes an Image from within "ExCount")"},
         {"ItemList", R"("buttons":["ItemTab","PartsTab"])", R"("buttons":["ItemTab"])",
          "buttons: expected a list of 2"},
         {"BattleHud", R"("skillButtons":["MainSkill0",)", R"("skillButtons":[)",
@@ -189,11 +189,11 @@ TEST_F(RealPackageSet, RefusesAListThatDoesNotFitWhatTheCodeDoesWithIt) {
          R"(finds: "Crane" has no GachaEffectScript)"},
         {"Gacha", R"("obj":"Inside")", R"("obj":".")", "obj: the inner find is not inside this one"},
         {"FixedResourceQuest", R"("mainButtons":["Tab0",)", R"("mainButtons":["ItemButton",)",
-         R"(mainButtons: "ItemButton" has no Text in it)"},
+         R"(ResourceQuestSceneScript takes a Text from within "ItemButton")"},
         {"Expedition", R"("mainButtonsParent":"Tabs")", R"("mainButtonsParent":"Reward0")",
-         R"(mainButtonsParent: "ItemButton" has no Text in it)"},
+         R"(ExpeditionListScript takes a Text from within "ItemButton")"},
         {"LoginBonus", R"("objs":["Day1",)", R"("objs":["Ribbon",)",
-         R"(objs: "Ribbon" has no NameTagItemButtonScript in it)"},
+         R"(SceneLoginBonus takes a NameTagItemButtonScript from within "Ribbon")"},
     };
     ASSERT_TRUE(m_served.contains("prefabs"));
     std::map<std::string, std::string, std::less<>> entries;
@@ -214,6 +214,52 @@ TEST_F(RealPackageSet, RefusesAListThatDoesNotFitWhatTheCodeDoesWithIt) {
                     testing::Contains(testing::AllOf(testing::StartsWith("prefabs/" + std::string(each.name)),
                                                      testing::HasSubstr(each.problem))))
             << each.name << " " << each.broken;
+    }
+}
+
+/// The first object of that name in a template's tree, depth first.
+Value* FindNode(Value& node, std::string_view name) {
+    const Value* own = node.Find("name");
+    if (own != nullptr && own->As<std::string>() != nullptr && *own->As<std::string>() == name) return &node;
+    Value* children = node.Find("children");
+    if (children == nullptr || children->As<Value::List>() == nullptr) return nullptr;
+    for (Value& child : *children->As<Value::List>()) {
+        if (Value* found = FindNode(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(RealPackageSet, RefusesATemplateWithoutAPartThatItsCodeTakesByNameByPlaceOrByType) {
+    const struct {
+        const char* name;
+        const char* object;
+        /// The component that the object loses; none: the object is renamed.
+        const char* component;
+        const char* problem;
+    } cases[]{
+        {"GiftBox", "ItemParent", nullptr,
+         "GiftBoxSceneScript takes an object \"ItemParent\" from below \"Detail\", which has none"},
+        {"UnitList", "CheckIcon", nullptr,
+         "UnitListScript takes an object \"CheckIcon\" from below \"TypeCT\", which has none"},
+        {"QuestList", "QuestNode", "QuestNodeScript",
+         "QuestListScript takes a QuestNodeScript from the first child of \"QuestRows\", which has none"},
+    };
+    for (const auto& c : cases) {
+        const std::string entry = std::string(c.name) + ".template";
+        Value root = ParseJson(*m_served.at("prefabs")->Read(entry)).value();
+        Value* part = FindNode(root, c.object);
+        ASSERT_NE(part, nullptr) << c.object;
+        if (c.component == nullptr) {
+            part->Set("name", std::string(c.object) + "Gone");
+        } else {
+            std::erase_if(*part->As<Value::Map>(),
+                          [&](const Value::Member& each) { return each.key == c.component; });
+        }
+        EXPECT_THAT(
+            Check(WithEntry("prefabs", entry, WriteJson(root))),
+            testing::ElementsAre(testing::AllOf(testing::StartsWith("prefabs/" + entry + " does not build: "),
+                                                testing::HasSubstr(c.problem))))
+            << c.name;
     }
 }
 

@@ -75,6 +75,33 @@ public:
     static void Describe(Fields<Companion>& fields) { fields.Checks(TakesOwn<Witness>); }
 };
 
+/// Takes parts from what its fields point at, without looking first.
+class Reacher : public Component {
+public:
+    static void Describe(Fields<Reacher>& fields) {
+        fields.Add("held", &Reacher::held)
+            .MayBeEmpty()
+            .Add("list", &Reacher::list)
+            .MayBeEmpty()
+            .Add("tabs", &Reacher::tabs)
+            .Add("window", &Reacher::window)
+            .MayBeEmpty()
+            .Add("marks", &Reacher::marks)
+            .MayBeEmpty()
+            .Checks(Takes<Witness>(From(&Reacher::held)))
+            .Checks(Takes<Witness>(RowOf(&Reacher::list)))
+            .Checks(TakesWithin<Witness>(From(&Reacher::tabs)))
+            .Checks(Takes<Witness>(From(&Reacher::window).Named("Icon")))
+            .Checks(Needs(From(&Reacher::marks).Each<Witness>().Named("Mark")));
+    }
+
+    Ref<Object> held;
+    Ref<Companion> list;
+    std::vector<Ref<Object>> tabs;
+    Ref<Object> window;
+    Ref<Object> marks;
+};
+
 class Objects : public EngineTest {
 protected:
     Objects() {
@@ -82,6 +109,7 @@ protected:
         ComponentType::Register<Spawner>("Spawner");
         ComponentType::Register<Taker>("Taker");
         ComponentType::Register<Companion>("Companion");
+        ComponentType::Register<Reacher>("Reacher");
         Witness::TakeDiary();
     }
 
@@ -196,7 +224,11 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
     AddBuiltIn("Below.template", "children: [{name: Deep, children: [{Witness: }]}]");
     Build(
         "children: [{Spawner: {onRoot: OnRoot, inTree: Below}}, {Spawner: {onRoot: OnRoot, inTree: OnRoot}},"
-        " {Companion: , Witness: }]");
+        " {Companion: , Witness: }, {name: List, Companion: , Witness: , children: [{Witness: }]},"
+        " {name: Tabs, children: [{name: Tank, Witness: , children: [{name: Mark}]}, {name: Empty}]},"
+        " {name: Box, children: [{name: Icon, Witness: }]},"
+        " {Reacher: {held: List, list: List, tabs: [List, Box], window: Box, marks: Tabs}},"
+        " {Reacher: {marks: Empty}}]");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
     const struct {
@@ -230,6 +262,22 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{Companion: }", "test.yaml:2: Companion takes a Witness from its object, which has none"},
         {"{Companion: , children: [{Witness: }]}",
          "Companion takes a Witness from its object, which has none"},
+        // Parts that the code takes from what a field points at, by name, by position or by type.
+        {"{name: Bag, Reacher: {held: .}, children: [{Witness: }]}",
+         "test.yaml:2: Reacher takes a Witness from \"Bag\", which has none"},
+        {"{name: List, Companion: , Witness: , Reacher: {list: .}}",
+         "Reacher takes a first child from \"List\", which has none"},
+        {"{name: List, Companion: , Witness: , Reacher: {list: .}, children: [{name: Row}, {Witness: }]}",
+         "Reacher takes a Witness from the first child of \"List\", which has none"},
+        {"{Reacher: {tabs: [A, B]}, children: [{name: A, children: [{Witness: }]}, {name: B}]}",
+         "Reacher takes a Witness from within \"B\", which has none"},
+        {"{name: Window, Reacher: {window: .}, children: [{name: Frame, Witness: }]}",
+         "Reacher takes an object \"Icon\" from below \"Window\", which has none"},
+        {"{name: Window, Reacher: {window: .}, children: [{name: Icon, children: [{Witness: }]}]}",
+         "Reacher takes a Witness from \"Icon\" below \"Window\", which has none"},
+        {"{Reacher: {marks: .}, children: [{name: Tank, Witness: , children: [{name: Mark}]}, {name: Gun, "
+         "Witness: }]}",
+         "Reacher takes an object \"Mark\" from below \"Gun\", which has none"},
     };
     for (const auto& c : cases) {
         Build(std::string("children:\n  - ") + c.node);

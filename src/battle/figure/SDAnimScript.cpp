@@ -41,6 +41,7 @@ void SDAnimScript::Describe(Fields<SDAnimScript>& fields) {
         .Add("body", &SDAnimScript::m_body)
         .Add("eye", &SDAnimScript::m_eye)
         .Add("shadowPrefab", &SDAnimScript::m_shadowPrefab)
+        .Checks(Takes<SpriteRenderer>(From(&SDAnimScript::m_joints)))
         .Checks(TakesOwn<Collider2D>);
 }
 

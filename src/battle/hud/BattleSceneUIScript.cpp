@@ -47,7 +47,13 @@ void BattleSceneUIScript::Describe(Fields<BattleSceneUIScript>& fields) {
         .Add("statusPrefab", &Self::m_statusPrefab)
         .Add("damageEffectPrefab", &Self::m_damageEffectPrefab)
         .Add("effectRectT", &Self::m_effectRectT)
-        .Add("numberRectT", &Self::m_numberRectT);
+        .Add("numberRectT", &Self::m_numberRectT)
+        .Checks(TakesWithin<Text>(From(&Self::autoButton)))
+        .Checks(TakesWithin<Text>(From(&Self::timeScaleButton)))
+        // A skill's banner.
+        .Checks(Takes<Image>(From(&Self::skillEffectObj).Named("CharaImage")))
+        .Checks(Takes<Text>(From(&Self::skillEffectObj).Named("Text")))
+        .Checks(Takes<Image>(From(&Self::skillEffectObj).Named("WhiteImage")));
 }
 
 Vec3 BattleSceneUIScript::ToCanvas(Vec3 point) {

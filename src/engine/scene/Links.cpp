@@ -18,7 +18,67 @@ Object* FindNearest(std::string_view name, const Reader& reader) {
     return nullptr;
 }
 
+std::string WithArticle(std::string_view type) {
+    const bool isVowel =
+        !type.empty() && std::string_view("AEIOU").find(type.front()) != std::string_view::npos;
+    return fmt::format("{} {}", isVowel ? "an" : "a", type);
+}
+
+/// The objects one step further down from `places`; none, with the lack in `lack`, when one of them has
+/// nothing there.
+std::vector<part::Place> StepDown(const std::vector<part::Place>& places, const part::Step& step,
+                                  std::string& lack) {
+    std::vector<part::Place> next;
+    for (const part::Place& place : places) {
+        switch (step.kind) {
+            case part::Step::Kind::FirstChild:
+                if (const Ref<Object> child = place.object->Child(0)) {
+                    next.push_back({child.Get(), "the first child of " + place.words});
+                } else {
+                    lack = "a first child from " + place.words;
+                    return {};
+                }
+                break;
+            case part::Step::Kind::Named:
+                if (const Ref<Object> found = place.object->FindDescendant(step.name)) {
+                    next.push_back({found.Get(), part::Quoted(step.name) + " below " + place.words});
+                } else {
+                    lack = "an object " + part::Quoted(step.name) + " from below " + place.words;
+                    return {};
+                }
+                break;
+            case part::Step::Kind::Each:
+                place.object->Search([&](const Object& each) {
+                    if (step.carries(each)) next.push_back({&each, part::Quoted(each.Name())});
+                    return false;
+                });
+                break;
+        }
+    }
+    return next;
+}
+
 }  // namespace
+
+std::string part::Quoted(std::string_view name) {
+    return fmt::format("\"{}\"", name);
+}
+
+void part::Check(const Value& fields, const std::type_info& taker, std::vector<Place> places,
+                 std::span<const Step> steps, const End* end, Reader& reader) {
+    std::string lack;
+    for (const Step& step : steps) {
+        if (lack.empty()) places = StepDown(places, step, lack);
+    }
+    for (const Place& place : places) {
+        if (end == nullptr || !lack.empty()) break;
+        const auto carries = [end](const Object& object) { return end->carries(object); };
+        if (end->isWithin ? place.object->Search(carries) : carries(*place.object)) continue;
+        lack =
+            fmt::format("{} from {}{}", WithArticle(end->type), end->isWithin ? "within " : "", place.words);
+    }
+    if (!lack.empty()) reader.Fail(fields, fmt::format("{} takes {}, which has none", TypeName(taker), lack));
+}
 
 Object* ResolveLink(const Value& name, Reader& reader) {
     const auto* path = name.As<std::string>();

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <ranges>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/TypeName.h"
 #include "engine/scene/CloneMap.h"
@@ -32,12 +38,177 @@ struct Codec<Ref<T>> {
     static bool IsEmpty(const Ref<T>& link) { return !link; }
 };
 
+// The parts of its template that a component takes without looking first, so that a template without them is
+// refused (`Fields::Checks`) instead of stopping the game once the code gets there. A part is reached from
+// the component's own object (`Own`) or from each object that one of its fields points at (`From`), then
+// down by steps:
+//
+//     .Checks(Takes<QuestNodeScript>(RowOf(&QuestListScript::m_scroll)))
+//     .Checks(TakesWithin<Text>(From(&PlatoonsWindowScript::m_platoonIndexButtons)))
+//     .Checks(Needs(From(&UnitListScript::m_sortTypeButtonParent).Each<Button>().Named("CheckIcon")))
+namespace part {
+
+/// An object on the way to a part, with the words that place it in a problem.
+struct Place {
+    const Object* object;
+    std::string words;
+};
+
+/// One step down on the way to a part.
+struct Step {
+    enum class Kind {
+        /// The first child.
+        FirstChild,
+        /// The first descendant of that name, as `FindDescendant` finds it.
+        Named,
+        /// Every object, itself or below, that `carries` holds for, as `GetAllInChildren` lists them. None at
+        /// all is no lack: the code does as many as there are.
+        Each,
+    };
+    Kind kind;
+    std::string name;
+    bool (*carries)(const Object& object) = nullptr;
+};
+
+/// What a component takes from each object at the end of the way: a `type` on it, or when `isWithin` on it or
+/// below it, as `GetInChildren` finds one.
+struct End {
+    std::string type;
+    bool (*carries)(const Object& object);
+    bool isWithin = false;
+};
+
+/// An object's name, as a problem gives it.
+std::string Quoted(std::string_view name);
+
+/// Notes the first lack on the way from `places` down `steps` to `end` (none: the objects are all it takes)
+/// against `fields`, as "UnitListScript takes an object "CheckIcon" from below "Tank", which has none".
+void Check(const Value& fields, const std::type_info& taker, std::vector<Place> places,
+           std::span<const Step> steps, const End* end, Reader& reader);
+
+template <class C>
+bool IsCarrying(const Object& object) {
+    return static_cast<bool>(object.Get<C>());
+}
+
+inline const Object* ObjectOf(const Ref<Object>& link) {
+    return link.Get();
+}
+
+template <class C>
+const Object* ObjectOf(const Ref<C>& link) {
+    return link ? &link->GetObject() : nullptr;
+}
+
+/// The way starts at the component's own object.
+struct OwnObject {
+    std::vector<Place> operator()(const auto& /*record*/, const Reader& reader) const {
+        if (reader.object == nullptr) return {};
+        return {{reader.object, "its object"}};
+    }
+};
+
+/// The way starts at each object that a field points at, a handle or a list of them. A field that points at
+/// nothing is a problem of its own, or one that the code looks at first.
+template <class T, class M>
+struct FieldObjects {
+    std::vector<Place> operator()(const T& record, const Reader& /*reader*/) const {
+        std::vector<Place> places;
+        const auto add = [&places](const auto& link) {
+            if (const Object* object = ObjectOf(link)) places.push_back({object, Quoted(object->Name())});
+        };
+        if constexpr (std::ranges::range<M>) {
+            for (const auto& link : record.*field) add(link);
+        } else {
+            add(record.*field);
+        }
+        return places;
+    }
+
+    M T::*field;
+};
+
+}  // namespace part
+
+/// The way from a component to a part: where it starts, and the steps down from there.
+template <class Start>
+class PartPath {
+public:
+    explicit PartPath(Start start) : m_start(std::move(start)) {}
+
+    PartPath FirstChild() const { return With({part::Step::Kind::FirstChild, {}}); }
+    PartPath Named(std::string_view name) const { return With({part::Step::Kind::Named, std::string(name)}); }
+    template <class B>
+    PartPath Each() const {
+        return With({part::Step::Kind::Each, {}, &part::IsCarrying<B>});
+    }
+
+    void Check(const Value& fields, const auto& record, const part::End* end, Reader& reader) const {
+        part::Check(fields, typeid(record), m_start(record, reader), m_steps, end, reader);
+    }
+
+private:
+    PartPath With(part::Step step) const {
+        PartPath longer = *this;
+        longer.m_steps.push_back(std::move(step));
+        return longer;
+    }
+
+    Start m_start;
+    std::vector<part::Step> m_steps;
+};
+
+inline PartPath<part::OwnObject> Own() {
+    return PartPath(part::OwnObject{});
+}
+
+template <class T, class M>
+PartPath<part::FieldObjects<T, M>> From(M T::*field) {
+    return PartPath(part::FieldObjects<T, M>{field});
+}
+
+/// The row that a scrolled list copies: the first child of its content, which the field points at.
+template <class T, class M>
+auto RowOf(M T::*field) {
+    return From(field).FirstChild();
+}
+
+namespace part {
+
+template <class C, class Path>
+auto Taking(Path path, bool isWithin) {
+    return [path = std::move(path), isWithin](const Value& fields, const auto& record, Reader& reader) {
+        const End end{TypeName(typeid(C)), &IsCarrying<C>, isWithin};
+        path.Check(fields, record, &end, reader);
+    };
+}
+
+}  // namespace part
+
+/// For `Fields::Checks`: the component takes a `C` from the part.
+template <class C, class Path>
+auto Takes(Path path) {
+    return part::Taking<C>(std::move(path), false);
+}
+
+/// For `Fields::Checks`: the component takes a `C` from the part or from below it.
+template <class C, class Path>
+auto TakesWithin(Path path) {
+    return part::Taking<C>(std::move(path), true);
+}
+
+/// For `Fields::Checks`: the component takes the part itself, whatever it carries.
+template <class Path>
+auto Needs(Path path) {
+    return [path = std::move(path)](const Value& fields, const auto& record, Reader& reader) {
+        path.Check(fields, record, nullptr, reader);
+    };
+}
+
 /// For `Fields::Checks`: a component that takes a `C` from its own object, which a template must give it.
 template <class C>
 inline const auto TakesOwn = [](const Value& fields, const auto& component, Reader& reader) {
-    if (reader.object == nullptr || reader.object->Get<C>()) return;
-    reader.Fail(fields, TypeName(typeid(component)) + " takes a " + TypeName(typeid(C)) +
-                            " from its object, which has none");
+    Takes<C>(Own())(fields, component, reader);
 };
 
 /// A method that a template binds to a widget's event by name, as in `onClick: OnClickBackButton`. It is the

@@ -50,7 +50,9 @@ void SceneBootScript::Describe(Fields<SceneBootScript>& fields) {
         .Add("isEnableDebug", &SceneBootScript::m_isEnableDebug)
         .Add("downloadRotateImageRectT", &SceneBootScript::m_downloadRotateImageRectT)
         .Add("checkWindowObj", &SceneBootScript::m_checkWindowObj)
-        .Add("chacheResetButton", &SceneBootScript::m_chacheResetButton);
+        .Add("chacheResetButton", &SceneBootScript::m_chacheResetButton)
+        .Checks(Takes<Button>(From(&SceneBootScript::m_checkWindowObj).Named("button")))
+        .Checks(Takes<Text>(From(&SceneBootScript::m_checkWindowObj).Named("msgText")));
 }
 
 std::string SceneBootScript::ToSizeText(int size) {

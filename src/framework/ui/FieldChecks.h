@@ -40,24 +40,4 @@ bool Carries(const Value& fields, std::string_view field, const Object& object, 
     return false;
 }
 
-inline const Object& ObjectOf(const Ref<Object>& object) {
-    return *object;
-}
-
-template <class T>
-const Object& ObjectOf(const Ref<T>& component) {
-    return component->GetObject();
-}
-
-/// For `Fields::Checks`: each object of the list `field`, which the code takes a `C` from, has one.
-template <class C, Where kWhere, class Self, class List>
-auto EachCarries(std::string_view field, List Self::*list) {
-    return [field, list](const Value& fields, const Self& self, Reader& reader) {
-        for (const auto& each : self.*list) {
-            // What points at nothing is the strict read's to note, or the code's to look for.
-            if (each) Carries<C>(fields, field, ObjectOf(each), kWhere, reader);
-        }
-    };
-}
-
 }  // namespace hexfront

@@ -25,7 +25,8 @@ void SceneEventQuest::Describe(Fields<SceneEventQuest>& fields) {
         .Add("scroll", &SceneEventQuest::m_scroll)
         .Add("messageWindow", &SceneEventQuest::m_messageWindow)
         .Add("questButton", &SceneEventQuest::m_questButton)
-        .Add("blockImageObj", &SceneEventQuest::m_blockImageObj);
+        .Add("blockImageObj", &SceneEventQuest::m_blockImageObj)
+        .Checks(Takes<ShopItemButtonScript>(RowOf(&SceneEventQuest::m_scroll)));
 }
 
 void SceneEventQuest::Awake() {

@@ -20,7 +20,10 @@ void GiftBoxSceneScript::Describe(Fields<GiftBoxSceneScript>& fields) {
         .Add("text", &GiftBoxSceneScript::m_text)
         .Add("descriptText", &GiftBoxSceneScript::m_descriptText)
         .Add("recieveButton", &GiftBoxSceneScript::m_recieveButton)
-        .Method("OnClickBack", &GiftBoxSceneScript::OnClickBack);
+        .Method("OnClickBack", &GiftBoxSceneScript::OnClickBack)
+        .Checks(Takes<GiftBoxNodeScript>(RowOf(&GiftBoxSceneScript::m_scroll)))
+        .Checks(Needs(From(&GiftBoxSceneScript::m_windowObj).Named("ItemParent")))
+        .Checks(TakesWithin<Text>(From(&GiftBoxSceneScript::m_recieveButton)));
 }
 
 void GiftBoxSceneScript::OnClickBack() {

@@ -36,7 +36,8 @@ void MissionListScript::Describe(Fields<MissionListScript>& fields) {
     fields.Add("scroll", &MissionListScript::m_scroll)
         .Add("missionTypeButtons", &MissionListScript::m_missionTypeButtons)
         .Add("text", &MissionListScript::m_text)
-        .Method("OnClickBack", &MissionListScript::OnClickBack);
+        .Method("OnClickBack", &MissionListScript::OnClickBack)
+        .Checks(Takes<MissionNodeScript>(RowOf(&MissionListScript::m_scroll)));
 }
 
 void MissionListScript::OnClickBack() {

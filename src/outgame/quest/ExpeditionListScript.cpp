@@ -1,7 +1,6 @@
 #include "outgame/quest/ExpeditionListScript.h"
 
 #include "engine/ui/Button.h"
-#include "framework/ui/FieldChecks.h"
 #include "framework/ui/InfiniteScroll.h"
 #include "outgame/quest/QuestMenus.h"
 #include "outgame/quest/QuestNodeScript.h"
@@ -17,14 +16,11 @@ void ExpeditionListScript::Describe(Fields<ExpeditionListScript>& fields) {
         .Add("itemDescriptView", &ExpeditionListScript::m_itemDescriptView)
         .Add("goQuestButton", &ExpeditionListScript::m_goQuestButton)
         .Add("mainButtonsParent", &ExpeditionListScript::m_mainButtonsParent)
-        .Checks([](const Value& written, const ExpeditionListScript& self, Reader& reader) {
-            // Each stage's tab is captioned with its number.
-            if (!self.m_mainButtonsParent) return;
-            for (const Ref<Button>& tab : self.m_mainButtonsParent->GetAllInChildren<Button>())
-                Carries<Text>(written, "mainButtonsParent", tab->GetObject(), Where::InIt, reader);
-        })
         .Method("OnClickGoQuest", &ExpeditionListScript::OnClickGoQuest)
-        .Method("OnClickBack", &ExpeditionListScript::OnClickBack);
+        .Method("OnClickBack", &ExpeditionListScript::OnClickBack)
+        .Checks(Takes<QuestNodeScript>(RowOf(&ExpeditionListScript::m_scroll)))
+        // Each stage's tab is captioned with its number.
+        .Checks(TakesWithin<Text>(From(&ExpeditionListScript::m_mainButtonsParent).Each<Button>()));
 }
 
 void ExpeditionListScript::Awake() {

@@ -71,7 +71,8 @@ void QuestListScript::Describe(Fields<QuestListScript>& fields) {
         .Add("groupNameText", &QuestListScript::m_groupNameText)
         .Add("picture", &QuestListScript::m_picture)
         .Add("lockedNote", &QuestListScript::m_lockedNote)
-        .Method("OnClickBack", &QuestListScript::OnClickBack);
+        .Method("OnClickBack", &QuestListScript::OnClickBack)
+        .Checks(Takes<QuestNodeScript>(RowOf(&QuestListScript::m_scroll)));
 }
 
 void QuestListScript::Awake() {

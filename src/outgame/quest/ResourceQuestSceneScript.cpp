@@ -5,7 +5,6 @@
 #include "data/Bounded.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/FieldChecks.h"
 #include "framework/ui/InfiniteScroll.h"
 #include "outgame/quest/QuestMenus.h"
 #include "outgame/quest/QuestNodeScript.h"
@@ -19,8 +18,9 @@ void ResourceQuestSceneScript::Describe(Fields<ResourceQuestSceneScript>& fields
     fields.Add("scroll", &ResourceQuestSceneScript::m_scroll)
         .Add("goQuestButton", &ResourceQuestSceneScript::m_goQuestButton)
         .Add("mainButtons", &ResourceQuestSceneScript::m_mainButtons)
-        .Checks(EachCarries<Text, Where::InIt>("mainButtons", &ResourceQuestSceneScript::m_mainButtons))
-        .Method("OnClickBack", &ResourceQuestSceneScript::OnClickBack);
+        .Method("OnClickBack", &ResourceQuestSceneScript::OnClickBack)
+        .Checks(Takes<QuestNodeScript>(RowOf(&ResourceQuestSceneScript::m_scroll)))
+        .Checks(TakesWithin<Text>(From(&ResourceQuestSceneScript::m_mainButtons)));
 }
 
 void ResourceQuestSceneScript::Awake() {

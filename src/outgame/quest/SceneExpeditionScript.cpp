@@ -12,7 +12,9 @@ namespace hexfront {
 
 void SceneExpeditionScript::Describe(Fields<SceneExpeditionScript>& fields) {
     fields.Add("scroll", &SceneExpeditionScript::m_scroll)
-        .Method("OnClickBackButton", &SceneExpeditionScript::OnClickBackButton);
+        .Method("OnClickBackButton", &SceneExpeditionScript::OnClickBackButton)
+        .Checks(Takes<StickCharaNodeScript>(RowOf(&SceneExpeditionScript::m_scroll)))
+        .Checks(TakesWithin<ExButton>(RowOf(&SceneExpeditionScript::m_scroll)));
 }
 
 void SceneExpeditionScript::Awake() {

@@ -12,7 +12,10 @@ void RougeLikeItemLibraryScript::Describe(Fields<RougeLikeItemLibraryScript>& fi
         .Add("itemEffectText", &RougeLikeItemLibraryScript::m_itemEffectText)
         .Add("itemDescriptText", &RougeLikeItemLibraryScript::m_itemDescriptText)
         .Add("backButton", &RougeLikeItemLibraryScript::m_backButton)
-        .Method("OpenItemLibrary", &RougeLikeItemLibraryScript::Open);
+        .Method("OpenItemLibrary", &RougeLikeItemLibraryScript::Open)
+        .Checks(Takes<Button>(RowOf(&RougeLikeItemLibraryScript::m_scroll)))
+        .Checks(TakesWithin<Text>(RowOf(&RougeLikeItemLibraryScript::m_scroll)))
+        .Checks(Takes<Image>(RowOf(&RougeLikeItemLibraryScript::m_scroll).FirstChild()));
 }
 
 SpritePtr RougeLikeItemLibraryScript::GetItemSprite(const RougeLikeItemRow& item) {

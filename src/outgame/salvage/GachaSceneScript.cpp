@@ -48,7 +48,8 @@ void GachaSceneScript::Describe(Fields<GachaSceneScript>& fields) {
         .Add("tenthGachaButton", &GachaSceneScript::m_tenthGachaButton)
         .Add("firstRareWindowObj", &GachaSceneScript::m_firstRareWindowObj)
         .Method("OnClickOneMoreGacha", &GachaSceneScript::OnClickOneMoreGacha)
-        .Method("OnClickBack", &GachaSceneScript::OnClickBack);
+        .Method("OnClickBack", &GachaSceneScript::OnClickBack)
+        .Checks(Takes<GachaEffectScript>(From(&GachaSceneScript::m_finds)));
 }
 
 void GachaSceneScript::Awake() {

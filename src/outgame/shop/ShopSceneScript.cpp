@@ -11,6 +11,7 @@
 #include "outgame/adverts/RewardedAd.h"
 #include "outgame/shop/Offers.h"
 #include "outgame/shop/ShopItemButtonScript.h"
+#include "outgame/shop/ShopSkinButtonScript.h"
 #include "outgame/shop/ShopTypeButton.h"
 #include "player/ConnectionManager.h"
 #include "story/chara/CharaMessageWindow.h"
@@ -31,7 +32,9 @@ void ShopSceneScript::Describe(Fields<ShopSceneScript>& fields) {
         .Add("scenes", &ShopSceneScript::m_scenes)
         .Add("skinCharaImage", &ShopSceneScript::m_skinCharaImage)
         .Add("buySkinButton", &ShopSceneScript::m_buySkinButton)
-        .Method("OnClickChara", &ShopSceneScript::OnClickChara);
+        .Method("OnClickChara", &ShopSceneScript::OnClickChara)
+        .Checks(Takes<ShopItemButtonScript>(RowOf(&ShopSceneScript::m_scroll)))
+        .Checks(Takes<ShopSkinButtonScript>(RowOf(&ShopSceneScript::m_skinScroll)));
 }
 
 void ShopSceneScript::Awake() {

@@ -2,17 +2,15 @@
 
 #include "engine/ui/Text.h"
 #include "framework/screens/SceneLoader.h"
-#include "framework/ui/FieldChecks.h"
 #include "units/items/NameTagItemButtonScript.h"
 
 namespace hexfront {
 
 void SceneLoginBonus::Describe(Fields<SceneLoginBonus>& fields) {
-    // Each day's cell has its caption and its item.
     fields.Add("objs", &SceneLoginBonus::m_objs)
         .Add("button", &SceneLoginBonus::m_button)
-        .Checks(EachCarries<Text, Where::InIt>("objs", &SceneLoginBonus::m_objs))
-        .Checks(EachCarries<NameTagItemButtonScript, Where::InIt>("objs", &SceneLoginBonus::m_objs));
+        .Checks(TakesWithin<Text>(From(&SceneLoginBonus::m_objs)))
+        .Checks(TakesWithin<NameTagItemButtonScript>(From(&SceneLoginBonus::m_objs)));
 }
 
 void SceneLoginBonus::Awake() {

@@ -36,7 +36,9 @@ void SceneCreateUnit::Describe(Fields<SceneCreateUnit>& fields) {
         .Add("itemScroll", &SceneCreateUnit::m_itemScroll)
         .Add("nonCreateMessageObj", &SceneCreateUnit::m_nonCreateMessageObj)
         .Add("smokeObj", &SceneCreateUnit::m_smokeObj)
-        .Method("OnClickBackButton", &SceneCreateUnit::OnClickBackButton);
+        .Method("OnClickBackButton", &SceneCreateUnit::OnClickBackButton)
+        .Checks(Takes<NameTagItemButtonScript>(RowOf(&SceneCreateUnit::m_scroll)))
+        .Checks(Takes<Image>(From(&SceneCreateUnit::m_smokeObj)));
 }
 
 void SceneCreateUnit::Awake() {

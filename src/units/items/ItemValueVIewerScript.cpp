@@ -10,7 +10,13 @@ void ItemValueVIewerScript::Describe(Fields<ItemValueVIewerScript>& fields) {
     fields.Add("itemImage", &ItemValueVIewerScript::m_itemImage)
         .Add("maxImage", &ItemValueVIewerScript::m_maxImage)
         .Add("valueImages", &ItemValueVIewerScript::m_valueImages)
-        .Add("maxValueImages", &ItemValueVIewerScript::m_maxValueImages);
+        .Add("maxValueImages", &ItemValueVIewerScript::m_maxValueImages)
+        // Digits that the template does not list are taken from below a part of that name.
+        .Checks([](const Value& written, const ItemValueVIewerScript& counter, Reader& reader) {
+            if (counter.m_valueImages.empty()) Needs(Own().Named("ValueParent"))(written, counter, reader);
+            if (counter.m_maxValueImages.empty())
+                Needs(Own().Named("MaxValueParent"))(written, counter, reader);
+        });
 }
 
 void ItemValueVIewerScript::SetData(const ItemRow* itemData) {

@@ -12,7 +12,8 @@ namespace hexfront {
 void SceneItemList::Describe(Fields<SceneItemList>& fields) {
     fields.Add("scroll", &SceneItemList::m_scroll)
         .Add("buttons", &SceneItemList::m_buttons)
-        .Method("OnClickBackButton", &SceneItemList::OnClickBackButton);
+        .Method("OnClickBackButton", &SceneItemList::OnClickBackButton)
+        .Checks(Takes<NameTagItemButtonScript>(RowOf(&SceneItemList::m_scroll)));
 }
 
 void SceneItemList::Awake() {

@@ -2,7 +2,6 @@
 
 #include "data/Bounded.h"
 #include "engine/core/Log.h"
-#include "framework/ui/FieldChecks.h"
 #include "player/ConnectionManager.h"
 
 namespace hexfront {
@@ -22,11 +21,10 @@ bool ShowCost(Text& text, int itemId, int cost) {
 void PlatoonsWindowScript::Describe(Fields<PlatoonsWindowScript>& fields) {
     fields.Add("list", &PlatoonsWindowScript::m_list)
         .Add("platoonIndexButtons", &PlatoonsWindowScript::m_platoonIndexButtons)
-        .Checks(EachCarries<Text, Where::InIt>("platoonIndexButtons",
-                                               &PlatoonsWindowScript::m_platoonIndexButtons))
         .Add("platoonScoreText", &PlatoonsWindowScript::m_platoonScoreText)
         .Add("fuelCostText", &PlatoonsWindowScript::m_fuelCostText)
-        .Add("bulletCostText", &PlatoonsWindowScript::m_bulletCostText);
+        .Add("bulletCostText", &PlatoonsWindowScript::m_bulletCostText)
+        .Checks(TakesWithin<Text>(From(&PlatoonsWindowScript::m_platoonIndexButtons)));
 }
 
 void PlatoonsWindowScript::SetData(int index, const UnitData* unitData) {

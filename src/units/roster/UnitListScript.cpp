@@ -44,7 +44,9 @@ void UnitListScript::Describe(Fields<UnitListScript>& fields) {
         .Add("sortButton", &UnitListScript::m_sortButton)
         .Add("sortWindow", &UnitListScript::m_sortWindow)
         .Add("sortTypeButtonParent", &UnitListScript::m_sortTypeButtonParent)
-        .Add("sortCountryButtonParent", &UnitListScript::m_sortCountryButtonParent);
+        .Add("sortCountryButtonParent", &UnitListScript::m_sortCountryButtonParent)
+        .Checks(Needs(From(&UnitListScript::m_sortTypeButtonParent).Each<Button>().Named("CheckIcon")))
+        .Checks(Needs(From(&UnitListScript::m_sortCountryButtonParent).Each<Button>().Named("CheckIcon")));
 }
 
 void UnitListScript::Init() {

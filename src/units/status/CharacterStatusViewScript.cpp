@@ -42,7 +42,7 @@ void CharacterStatusViewScript::Describe(Fields<CharacterStatusViewScript>& fiel
         .Add("friendShipGauge", &Self::m_friendShipGauge)
         .Add("starImages", &Self::m_starImages)
         .Add("exText", &Self::m_exText)
-        .Checks(EachCarries<Text, Where::InIt>("statusButtons", &Self::m_statusButtons))
+        .Checks(TakesWithin<Text>(From(&Self::m_statusButtons)))
         .Checks([](const Value& written, const Self& self, Reader& reader) {
             self.CheckInspector<StatusInspectorScript>(Tab::Status, written, reader);
             self.CheckInspector<SkillPanelInspectorScript>(Tab::SkillPanel, written, reader);

@@ -30,6 +30,11 @@ constexpr std::array<TypeIcon, 9> kTypeIcons{{
 
 }  // namespace
 
+void CharacterTypeScript::Describe(Fields<CharacterTypeScript>& fields) {
+    fields.Add("objs", &CharacterTypeScript::m_objs)
+        .Checks(TakesWithin<Image>(From(&CharacterTypeScript::m_objs)));
+}
+
 void CharacterTypeScript::SetData(const UnitRow& param) {
     const std::vector<std::string> types = Split(ReplaceAll(param.Types, "\r", ""), ',');
     for (std::size_t i = 0; i < m_objs.size(); ++i) {

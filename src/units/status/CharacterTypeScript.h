@@ -4,7 +4,6 @@
 
 #include "engine/Prelude.h"
 #include "engine/ui/Image.h"
-#include "framework/ui/FieldChecks.h"
 
 namespace hexfront {
 
@@ -13,10 +12,7 @@ struct UnitRow;
 /// The row of icons for a unit's vehicle classes.
 class CharacterTypeScript : public Component {
 public:
-    static void Describe(Fields<CharacterTypeScript>& fields) {
-        fields.Add("objs", &CharacterTypeScript::m_objs)
-            .Checks(EachCarries<Image, Where::InIt>("objs", &CharacterTypeScript::m_objs));
-    }
+    static void Describe(Fields<CharacterTypeScript>& fields);
 
     void SetData(const UnitRow& param);
 

@@ -55,7 +55,8 @@ void SkillPanelInspectorScript::Describe(Fields<SkillPanelInspectorScript>& fiel
         .Add("itemButtons", &Self::m_itemButtons)
         .Add("skillNameText", &Self::m_skillNameText)
         .Add("button", &Self::m_button)
-        .Add("hint", &Self::m_hint);
+        .Add("hint", &Self::m_hint)
+        .Checks(TakesWithin<Text>(From(&Self::m_button)));
 }
 
 void SkillPanelInspectorScript::Awake() {
