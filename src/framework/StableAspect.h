@@ -9,6 +9,9 @@ namespace hexfront {
 /// one sees more above and below. Creating one also sets the frame rate back to the default, so it belongs
 /// only in a scene that comes before the player's choice is applied.
 class StableAspect : public Component {
+public:
+    static void Describe(Fields<StableAspect>& fields) { fields.Checks(TakesOwn<Camera>); }
+
 protected:
     void Awake() override;
     void Update() override;
