@@ -17,8 +17,7 @@ constexpr std::array<Vec2i, 4> kTwinkling{{{2, 2}, {-2, 3}, {-1, 2}, {2, 5}}};
 void GachaAnimationScript::Describe(Fields<GachaAnimationScript>& fields) {
     fields.Add("base2", &GachaAnimationScript::m_base2)
         .Add("tile", &GachaAnimationScript::m_tile)
-        .Add("color", &GachaAnimationScript::m_color)
-        .Checks(Takes<Image>(From(&GachaAnimationScript::m_tile)));
+        .Add("color", &GachaAnimationScript::m_color);
 }
 
 void GachaAnimationScript::Awake() {

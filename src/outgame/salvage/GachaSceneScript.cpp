@@ -48,8 +48,7 @@ void GachaSceneScript::Describe(Fields<GachaSceneScript>& fields) {
         .Add("tenthGachaButton", &GachaSceneScript::m_tenthGachaButton)
         .Add("firstRareWindowObj", &GachaSceneScript::m_firstRareWindowObj)
         .Method("OnClickOneMoreGacha", &GachaSceneScript::OnClickOneMoreGacha)
-        .Method("OnClickBack", &GachaSceneScript::OnClickBack)
-        .Checks(Takes<GachaEffectScript>(From(&GachaSceneScript::m_finds)));
+        .Method("OnClickBack", &GachaSceneScript::OnClickBack);
 }
 
 void GachaSceneScript::Awake() {

@@ -37,8 +37,7 @@ void SceneCreateUnit::Describe(Fields<SceneCreateUnit>& fields) {
         .Add("nonCreateMessageObj", &SceneCreateUnit::m_nonCreateMessageObj)
         .Add("smokeObj", &SceneCreateUnit::m_smokeObj)
         .Method("OnClickBackButton", &SceneCreateUnit::OnClickBackButton)
-        .Checks(Takes<NameTagItemButtonScript>(RowOf(&SceneCreateUnit::m_scroll)))
-        .Checks(Takes<Image>(From(&SceneCreateUnit::m_smokeObj)));
+        .Checks(Takes<NameTagItemButtonScript>(RowOf(&SceneCreateUnit::m_scroll)));
 }
 
 void SceneCreateUnit::Awake() {
