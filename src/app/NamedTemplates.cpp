@@ -32,15 +32,10 @@ struct Part {
     bool (*isFit)(const Object& part);
 };
 
-template <class T>
-bool Has(const Object& part) {
-    return static_cast<bool>(part.Get<T>());
-}
-
 /// A part from which the code takes its `T`.
 template <class T>
 constexpr Part Holding(std::string_view name) {
-    return {name, &Has<T>};
+    return {name, &part::IsCarrying<T>};
 }
 
 /// A part that the code only shows or hides, or looks into.

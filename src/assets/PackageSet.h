@@ -8,7 +8,7 @@
 
 #include "engine/data/Problem.h"
 #include "engine/host/Archive.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Links.h"
 
 namespace hexfront {
 
@@ -23,7 +23,7 @@ struct NamedTemplate {
 /// The component must stand on the template's root, where the game looks for it.
 template <class T>
 constexpr NamedTemplate Named(std::string_view name, std::string_view controller) {
-    return {name, controller, [](const Object& root) { return static_cast<bool>(root.Get<T>()); }};
+    return {name, controller, &part::IsCarrying<T>};
 }
 
 /// The packages of one manifest, by their names.

@@ -28,10 +28,8 @@ void FieldsBase::ReadRecord(const Value& value, void* record, Reader& reader) co
 
 void FieldsBase::CheckRecord(const Value& value, const void* record, Reader& reader) const {
     for (const auto& field : m_fields) {
-        if (!field->isPointing || !field->IsLeftEmpty(record) || value.Find(field->name) != nullptr) continue;
-        const std::string_view outer = std::exchange(reader.field, field->name);
-        reader.Fail(value, "is not written, and the code uses it");
-        reader.field = outer;
+        if (field->IsLeftEmpty(record) && value.Find(field->name) == nullptr)
+            reader.FailField(value, field->name, "is not written, and the code uses it");
     }
     for (const RecordCheck& check : m_checks) check(value, record, reader);
 }

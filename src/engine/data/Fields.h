@@ -19,7 +19,7 @@ namespace detail {
 /// What a field is to every list of fields, whatever the record it belongs to. `record` is always the address
 /// of a record of the type whose list holds the field.
 struct FieldBase {
-    FieldBase(std::string_view fieldName, bool points) : name(fieldName), isPointing(points) {}
+    explicit FieldBase(std::string_view fieldName) : name(fieldName) {}
     virtual ~FieldBase() = default;
 
     virtual void Read(const Value& value, void* record, Reader& reader) const = 0;
@@ -27,8 +27,6 @@ struct FieldBase {
     virtual bool IsLeftEmpty(const void* record) const = 0;
 
     std::string_view name;
-    /// Whether it is `Pointing`, or a list of such.
-    bool isPointing;
     bool mayBeEmpty = false;
 };
 
@@ -152,7 +150,7 @@ private:
     template <class M>
     struct Member final : Field {
         Member(std::string_view name, M T::*pointer, Stored when)
-            : Field(name, Pointing<M> || PointingList<M>), member(pointer), stored(when) {}
+            : Field(name), member(pointer), stored(when) {}
 
         void Read(const Value& value, void* record, Reader& reader) const override {
             ReadValue(value, static_cast<T*>(record)->*member, reader);
@@ -172,11 +170,7 @@ private:
             Rebind(to.*member, copies);
         }
         bool IsLeftEmpty(const void* record) const override {
-            if constexpr (Pointing<M> || PointingList<M>) {
-                return !this->mayBeEmpty && PointsAtNothing(static_cast<const T*>(record)->*member);
-            } else {
-                return false;
-            }
+            return !this->mayBeEmpty && PointsAtNothing(static_cast<const T*>(record)->*member);
         }
 
         M T::*member;
@@ -186,7 +180,7 @@ private:
     template <class Base>
     struct Inherited final : Field {
         using BaseField = typename Fields<Base>::Field;
-        explicit Inherited(const BaseField& field) : Field(field.name, field.isPointing), base(field) {}
+        explicit Inherited(const BaseField& field) : Field(field.name), base(field) {}
 
         void Read(const Value& value, void* record, Reader& reader) const override {
             base.Read(value, static_cast<Base*>(static_cast<T*>(record)), reader);

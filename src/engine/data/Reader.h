@@ -21,6 +21,8 @@ struct Reader {
 
     /// Notes what is wrong with `value`, under the name of the field that is being read.
     void Fail(const Value& value, std::string_view reason);
+    /// Notes what is wrong with the field of that name of the map `fields`: at its place when it is written.
+    void FailField(const Value& fields, std::string_view name, std::string_view reason);
 
     bool IsStrict() const { return mode == Mode::Strict; }
 

@@ -1,7 +1,6 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Placement.h"
@@ -78,10 +77,8 @@ private:
         }
         const Value fields = std::move(placementFields);
         const Placement placement = ReadAs(fields, Placement{});
-        if (const Value* size = fields.Find("size"); size != nullptr && placement.IsInsideOut()) {
-            m_reader.field = "size";
-            m_reader.Fail(*size, "below zero where the anchors do not stretch");
-        }
+        if (fields.Find("size") != nullptr && placement.IsInsideOut())
+            m_reader.FailField(fields, "size", "below zero where the anchors do not stretch");
         placement.ApplyTo(object);
     }
 
@@ -95,19 +92,18 @@ private:
         const ComponentType* type = ComponentType::Find(member.key);
         if (type == nullptr) return m_reader.Fail(member.value, "unknown component");
         Component& component = object.Add(*type);
-        // A component written as null has none of its fields, which a strict read must still hear of.
-        m_unread.emplace_back(&component, member.value.IsNull() ? &NoFields(member.value) : &member.value);
-    }
-
-    const Value& NoFields(const Value& where) {
-        Value& none = m_noFields.emplace_back(Value::Map{});
-        none.origin = where.origin;
-        return none;
+        m_unread.emplace_back(&component, &member.value);
     }
 
     void ReadFields(const Value& fields, Component& component) {
         m_reader.object = &component.GetObject();
         m_reader.field = {};
+        if (fields.IsNull()) {
+            // A component written as null has none of its fields, which a strict read must still hear of.
+            Value none = Value::Map{};
+            none.origin = fields.origin;
+            return component.GetType().read(none, component, m_reader);
+        }
         const Value* isEnabled = fields.Find("enabled");
         if (isEnabled == nullptr) return component.GetType().read(fields, component, m_reader);
 
@@ -120,7 +116,6 @@ private:
 
     Reader m_reader;
     std::vector<std::pair<Component*, const Value*>> m_unread;
-    std::deque<Value> m_noFields;
 };
 
 /// Counts the objects that a node and its children would build into `count`, and stops once there are more

@@ -42,7 +42,6 @@ void RougeLikeMapScript::Describe(Fields<RougeLikeMapScript>& fields) {
         .Add("nodePosText", &RougeLikeMapScript::m_nodePosText)
         .Add("nodeDescriptText", &RougeLikeMapScript::m_nodeDescriptText)
         .Add("enterButton", &RougeLikeMapScript::m_enterButton)
-        .Checks(Takes<SpriteRenderer>(From(&RougeLikeMapScript::m_nodeOriginal)))
         .Checks(Takes<RougeLikeNodeScript>(From(&RougeLikeMapScript::m_nodeOriginal)))
         .Checks(Takes<LineRenderer>(From(&RougeLikeMapScript::m_linkOriginal)))
         .Checks(Takes<Image>(From(&RougeLikeMapScript::m_descriptWindowT)));

@@ -21,8 +21,7 @@ private:
 
     /// The holder of the field.
     Ref<Object> m_base2;
-    /// The hidden original of the tiles.
-    /// The tile that each cell of the grid copies, by its picture.
+    /// The hidden original of the tiles, by its picture.
     Ref<Image> m_tile;
     /// The colour of the one tinted row.
     Color m_color = kWhite;

@@ -17,7 +17,7 @@ void GachaEffectScript::Describe(Fields<GachaEffectScript>& fields) {
             for (Ref<Object> above = self.m_obj->GetObject().Parent(); above; above = above->Parent()) {
                 if (&*above == reader.object) return;
             }
-            FailField(written, "obj", "the inner find is not inside this one", reader);
+            reader.FailField(written, "obj", "the inner find is not inside this one");
         });
 }
 

@@ -55,7 +55,7 @@ void CharacterStatusViewScript::Describe(Fields<CharacterStatusViewScript>& fiel
 template <class Inspector>
 void CharacterStatusViewScript::CheckInspector(Tab tab, const Value& written, Reader& reader) const {
     if (const Ref<Object>& inspector = m_inspectors[static_cast<std::size_t>(tab)])
-        Carries<Inspector>(written, "inspectors", *inspector, Where::OnIt, reader);
+        Carries<Inspector>(written, "inspectors", *inspector, reader);
 }
 
 template <class Inspector>

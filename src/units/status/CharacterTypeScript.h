@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/Prelude.h"
-#include "engine/ui/Image.h"
 
 namespace hexfront {
 
