@@ -15,8 +15,10 @@
 #include "framework/screens/SceneBaseScript.h"
 #include "outgame/adverts/AdvertPlayer.h"
 #include "outgame/title/CheckPolicyWindowScript.h"
+#include "outgame/title/SceneLogin.h"
 #include "story/chara/CharaGetWindow.h"
 #include "story/effects/TouchEffectScript.h"
+#include "story/home/HomeScript.h"
 #include "story/talk/CSVTalkScript.h"
 #include "story/talk/MaskImageScript.h"
 #include "units/items/ItemValueViewerListScript.h"
@@ -100,6 +102,10 @@ constexpr NamedTemplate kBuiltByName[]{
     // Every screen of the scene table needs the loader's controller, which the check asks of each. The battle
     // needs its board besides: without it, it would be a blank screen with no button at all.
     RunBelow<BoardGameManager>("Battle", "SceneBaseScript with a BoardGameManager below"),
+    // The start screen and the hub show no back button: with the loader's controller alone, one would be
+    // empty and the other black, with no way on from either.
+    Named<SceneLogin>("Title", "SceneLogin"),
+    Named<HomeScript>("Home", "HomeScript"),
 
     WiredByName<kMessage>("CheckWindow", "Text msgText and Button button"),
     WiredByName<kMessage>("NoticeWindow", "Text msgText and Button button"),

@@ -194,6 +194,9 @@ TEST_F(RealPackageSet, RefusesAListThatDoesNotFitWhatTheCodeDoesWithIt) {
          R"(ExpeditionListScript takes a Text from within "ItemButton")"},
         {"LoginBonus", R"("objs":["Day1",)", R"("objs":["Ribbon",)",
          R"(SceneLoginBonus takes a NameTagItemButtonScript from within "Ribbon")"},
+        // The texts below an object, which the code fills in their order, a name and a value for each row.
+        {"UnitPopup", R"("paramsTextParent":"Params")", R"("paramsTextParent":"UnitName")",
+         R"(CharaStatusDescriptWindow takes 6 Text components from within "UnitName", which has 1)"},
     };
     ASSERT_TRUE(m_served.contains("prefabs"));
     std::map<std::string, std::string, std::less<>> entries;
@@ -243,6 +246,10 @@ TEST_F(RealPackageSet, RefusesATemplateWithoutAPartThatItsCodeTakesByNameByPlace
          "UnitListScript takes an object \"CheckIcon\" from below \"TypeCT\", which has none"},
         {"QuestList", "QuestNode", "QuestNodeScript",
          "QuestListScript takes a QuestNodeScript from the first child of \"QuestRows\", which has none"},
+        // A cell fewer in the table that breaks each stat down.
+        {"StatusInspector", "Final", "Text",
+         "UnitStatusDescriptScript takes 72 Text components from within the first child of its object, which "
+         "has 71"},
     };
     for (const auto& c : cases) {
         const std::string entry = std::string(c.name) + ".template";
@@ -261,6 +268,37 @@ TEST_F(RealPackageSet, RefusesATemplateWithoutAPartThatItsCodeTakesByNameByPlace
                                                 testing::HasSubstr(c.problem))))
             << c.name;
     }
+}
+
+TEST_F(RealPackageSet, RefusesAScreenOrAButtonThatWouldLeaveThePlayerNoWayOn) {
+    // The start screen and the hub show no back button, so the loader's controller alone is not enough for
+    // them; and a back button sized to nothing, its icon too, could not be tapped.
+    Value title = ParseJson(*m_served.at("prefabs")->Read("Title.template")).value();
+    Value home = ParseJson(*m_served.at("prefabs")->Read("Home.template")).value();
+    for (Value* screen : {&title, &home}) {
+        for (Value::Member& member : *screen->As<Value::Map>()) {
+            if (member.key == "SceneLogin" || member.key == "HomeScript")
+                member = {"SceneBaseScript", Value::Map{}};
+        }
+    }
+    Value backButton = ParseJson(*m_served.at("prefabs")->Read("BackButton.template")).value();
+    Value* back = FindNode(backButton, "Back");
+    ASSERT_NE(back, nullptr);
+    back->Set("size", Value::List{0, 0});
+    FindNode(*back, "Icon")->Set("size", Value::List{0, 0});
+
+    PackageSet broken = m_served;
+    for (const auto& [entry, root] : {std::pair{"Title.template", &title},
+                                      {"Home.template", &home},
+                                      {"BackButton.template", &backButton}}) {
+        broken["prefabs"] = std::make_shared<EditedArchive>(broken.at("prefabs"), entry, WriteJson(*root));
+    }
+    EXPECT_THAT(
+        Check(broken),
+        testing::UnorderedElementsAre(
+            "prefabs/Title.template carries no SceneLogin", "prefabs/Home.template carries no HomeScript",
+            testing::AllOf(testing::StartsWith("prefabs/BackButton.template does not build: "),
+                           testing::HasSubstr("Button has nothing to tap"))));
 }
 
 enum class Form { OnlyItsName, WithoutItsChildren, WithoutItsFields };

@@ -118,8 +118,8 @@ TEST_F(UnreadablePackage, ATemplateThatTheGameCouldNotRunOnIsAFailedDownloadNotA
     } cases[]{
         // The game would stop on the first use of the talk system.
         {"TalkSystem.template", R"({"name": "TalkSystem"})", "carries no CSVTalkScript"},
-        // A start screen without its button.
-        {"Title.template", R"({"name": "Title"})", "carries no SceneBaseScript"},
+        // A start screen with the loader's controller alone, and so without its button.
+        {"Title.template", R"({"name": "Title", "SceneBaseScript": {}})", "carries no SceneLogin"},
         // Its controller, with nothing for it to show the versions and the login on.
         {"Title.template", R"({"name": "Title", "SceneLogin": null})",
          "does not build: versionText: is not written"},

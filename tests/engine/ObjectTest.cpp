@@ -88,11 +88,14 @@ public:
             .MayBeEmpty()
             .Add("marks", &Reacher::marks)
             .MayBeEmpty()
+            .Add("pair", &Reacher::pair)
+            .MayBeEmpty()
             .Checks(Takes<Witness>(From(&Reacher::held)))
             .Checks(Takes<Witness>(RowOf(&Reacher::list)))
             .Checks(TakesWithin<Witness>(From(&Reacher::tabs)))
             .Checks(Takes<Witness>(From(&Reacher::window).Named("Icon")))
-            .Checks(Needs(From(&Reacher::marks).Each<Witness>().Named("Mark")));
+            .Checks(Needs(From(&Reacher::marks).Each<Witness>().Named("Mark")))
+            .Checks(TakesWithin<Witness>(From(&Reacher::pair), 2));
     }
 
     Ref<Object> held;
@@ -100,6 +103,7 @@ public:
     std::vector<Ref<Object>> tabs;
     Ref<Object> window;
     Ref<Object> marks;
+    Ref<Object> pair;
 };
 
 class Objects : public EngineTest {
@@ -228,7 +232,12 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         " {name: Tabs, children: [{name: Tank, Witness: , children: [{name: Mark}]}, {name: Empty}]},"
         " {name: Box, children: [{name: Icon, Witness: }]},"
         " {Reacher: {held: List, list: List, tabs: [List, Box], window: Box, marks: Tabs}},"
-        " {Reacher: {marks: Empty}}]");
+        " {Reacher: {marks: Empty}}, {name: Pair, Witness: , children: [{Witness: }]}, {Reacher: {pair: "
+        "Pair}}]");
+    // Buttons that can be tapped though they are sized to nothing of their own.
+    Build(
+        "children: [{anchor: stretch, Button: }, {Button: , children: [{children: [{size: 50, Image: }]}]},"
+        " {VerticalLayout: , children: [{Button: }]}, {FitToContent: , Button: }]");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
     const struct {
@@ -242,6 +251,9 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{size: wide}", "test.yaml:2: size: expected a number"},
         {"{size: [-100, 40]}", "test.yaml:2: size: below zero where the anchors do not stretch"},
         {"{anchor: stretch-x, size: [-40, -2]}", "size: below zero where the anchors do not stretch"},
+        {"{Button: }",
+         "test.yaml:2: Button has nothing to tap: it has no size where its anchors do not stretch"},
+        {"{anchor: stretch-y, Button: , children: [{Image: }, {size: 50}]}", "Button has nothing to tap"},
         {"{Witness: {power: lots}}", "test.yaml:2: power: expected a whole number"},
         {"{Witness: {partner: Ghost}}", "test.yaml:2: partner: there is no object \"Ghost\""},
         {"{Witness: {partner: Test}}", "test.yaml:2: partner: \"Test\" has no Witness"},
@@ -278,6 +290,8 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{Reacher: {marks: .}, children: [{name: Tank, Witness: , children: [{name: Mark}]}, {name: Gun, "
          "Witness: }]}",
          "Reacher takes an object \"Mark\" from below \"Gun\", which has none"},
+        {"{name: Two, Reacher: {pair: .}, children: [{Witness: }]}",
+         "Reacher takes 2 Witness components from within \"Two\", which has 1"},
     };
     for (const auto& c : cases) {
         Build(std::string("children:\n  - ") + c.node);

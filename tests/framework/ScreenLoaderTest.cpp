@@ -6,6 +6,7 @@
 #include "framework/screens/SceneLoader.h"
 #include "framework/screens/UIResourcePack.h"
 #include "outgame/quest/QuestListScript.h"
+#include "story/home/HomeScript.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "support/Publish.h"
@@ -17,10 +18,15 @@ using Scene = SceneLoader::Scene;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A screen that writes down what the loader does to it.
-class SpyScreen : public SceneBaseScript {
+/// What the loader did to the spies, in order.
+std::vector<std::string> s_diary;
+
+/// A screen that writes down what the loader does to it. The hub's spy is a `HomeScript`, as the check of a
+/// package set asks, but does nothing of its own.
+template <class Screen>
+class Spy : public Screen {
 public:
-    static std::vector<std::string> TakeDiary() { return std::exchange(s_diary, {}); }
+    static void Describe(Fields<Spy>& /*fields*/) {}
 
     bool OnCallEvent(ButtonEventType type, int /*v1*/, int /*v2*/) override {
         Note(EnumName(type));
@@ -32,14 +38,19 @@ public:
 
 private:
     void Awake() override {
-        Note(GetObject().Get<Image>()->GetSprite() ? "Awake" : "Awake without its picture");
+        Note(this->GetObject().template Get<Image>()->GetSprite() ? "Awake" : "Awake without its picture");
     }
     void Note(std::string_view what) const {
-        s_diary.push_back(fmt::format("{} {}", GetObject().Name(), what));
+        s_diary.push_back(fmt::format("{} {}", this->GetObject().Name(), what));
     }
-
-    static inline std::vector<std::string> s_diary;
 };
+
+using SpyScreen = Spy<SceneBaseScript>;
+using SpyHome = Spy<HomeScript>;
+
+std::vector<std::string> TakeDiary() {
+    return std::exchange(s_diary, {});
+}
 
 /// The real scene table and shared panels, with spies for screens. Each waits for a picture of its own.
 class ScreenLoader : public GameTest {
@@ -52,15 +63,16 @@ protected:
                                                           {"RougeLikeQuest", "questbackground"}};
         std::map<std::string, std::string> templates;
         for (const auto& [name, picture] : spies) {
-            templates[name] = fmt::format(
-                "{{name: {}, SpyScreen: , Image: , UIResourcePack: {{list: [{{image: ., path: {}}}]}}}}",
-                name, picture);
+            templates[name] =
+                fmt::format("{{name: {}, {}: , Image: , UIResourcePack: {{list: [{{image: ., path: {}}}]}}}}",
+                            name, name == std::string_view("Home") ? "SpyHome" : "SpyScreen", picture);
         }
         ComponentType::Register<SpyScreen>("SpyScreen");
+        ComponentType::Register<SpyHome>("SpyHome");
         UseOwnServerFolder();
         PublishTemplates(m_serverFolder, templates);
         Boot();
-        SpyScreen::TakeDiary();
+        TakeDiary();
     }
 
     void Open(Scene scene) {
@@ -78,7 +90,7 @@ protected:
     /// The screens that exist, hidden ones too.
     static std::vector<std::string> Screens() {
         std::vector<std::string> names;
-        for (const auto& screen : SceneLoader::ScreenParent()->GetAllInChildren<SpyScreen>())
+        for (const auto& screen : SceneLoader::ScreenParent()->GetAllInChildren<SceneBaseScript>())
             names.push_back(screen->GetObject().Name());
         return names;
     }
@@ -112,7 +124,7 @@ TEST_F(ScreenLoader, BackRetracesTheHistoryAndHomeClearsIt) {
 TEST_F(ScreenLoader, HomeAndBackFallToTheLoaderOnlyWhenAScreenLeavesThem) {
     SceneLoader::LoadScene(Scene::Shop);
     Send(ButtonEventType::HomeScene);
-    EXPECT_THAT(SpyScreen::TakeDiary(), ElementsAre("Shop Awake"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("Shop Awake"));
 
     const Ref<SpyScreen> shop = Object::FindComponent<SpyScreen>();
     shop->handlesEverything = true;
@@ -120,18 +132,18 @@ TEST_F(ScreenLoader, HomeAndBackFallToTheLoaderOnlyWhenAScreenLeavesThem) {
     Send(ButtonEventType::BackScene);
     shop->handlesEverything = false;
     Send(ButtonEventType::Enter);
-    EXPECT_THAT(SpyScreen::TakeDiary(), ElementsAre("Shop HomeScene", "Shop BackScene", "Shop Enter"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("Shop HomeScene", "Shop BackScene", "Shop Enter"));
     EXPECT_EQ(std::ranges::count(m_log, "PlayerCancel"), 0);
 
     Send(ButtonEventType::HomeScene);
-    EXPECT_THAT(SpyScreen::TakeDiary(), ElementsAre("Shop HomeScene", "Home Awake"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("Shop HomeScene", "Home Awake"));
     EXPECT_EQ(std::ranges::count(m_log, "PlayerCancel"), 1);
 }
 
 TEST_F(ScreenLoader, ASubScreenTakesTheEventsAndTheHeaderUntilItCloses) {
     Open(Scene::Profile);
     const std::string mainHeader = Header();
-    SpyScreen::TakeDiary();
+    TakeDiary();
 
     const std::function<void()> openers[]{
         [] { SceneLoader::LoadSceneAddtive(Scene::UnitStatus); },
@@ -145,8 +157,8 @@ TEST_F(ScreenLoader, ASubScreenTakesTheEventsAndTheHeaderUntilItCloses) {
 
         Send(ButtonEventType::BackScene);
         Send(ButtonEventType::Enter);
-        EXPECT_THAT(SpyScreen::TakeDiary(), ElementsAre("UnitStatus Awake", "UnitStatus BackScene",
-                                                        "Profile Resume", "Profile Enter"));
+        EXPECT_THAT(TakeDiary(), ElementsAre("UnitStatus Awake", "UnitStatus BackScene", "Profile Resume",
+                                             "Profile Enter"));
         EXPECT_THAT(Screens(), ElementsAre("Profile"));
         EXPECT_EQ(Header(), mainHeader);
 
@@ -154,7 +166,7 @@ TEST_F(ScreenLoader, ASubScreenTakesTheEventsAndTheHeaderUntilItCloses) {
         open();
         Settle();
         Open(Scene::Profile);
-        EXPECT_THAT(SpyScreen::TakeDiary(), ElementsAre("UnitStatus Awake", "Profile Awake"));
+        EXPECT_THAT(TakeDiary(), ElementsAre("UnitStatus Awake", "Profile Awake"));
         EXPECT_THAT(Screens(), ElementsAre("Profile"));
         EXPECT_THAT(SceneLoader::SubSceneList, IsEmpty());
     }
@@ -175,7 +187,7 @@ TEST_F(ScreenLoader, AnOvertakenBuildLeavesOneScreen) {
         begin();
         Open(Scene::Home);
         Send(ButtonEventType::Enter);
-        EXPECT_THAT(SpyScreen::TakeDiary(), ElementsAre("Home Awake", "Home Enter"));
+        EXPECT_THAT(TakeDiary(), ElementsAre("Home Awake", "Home Enter"));
         EXPECT_THAT(Screens(), ElementsAre("Home"));
         EXPECT_EQ(Scenes::Current(), "Base");
         EXPECT_EQ(BackGroundImageScript::GetInstance()->GetCurrentSprite()->Name(), "home");

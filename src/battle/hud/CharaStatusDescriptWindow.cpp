@@ -7,6 +7,12 @@
 #include "data/LocalDBAccesser.h"
 
 namespace hexfront {
+namespace {
+
+/// Firepower, armour and evasion, each with a name and a value.
+constexpr int kParams = 3;
+
+}  // namespace
 
 void CharaStatusDescriptWindow::Describe(Fields<CharaStatusDescriptWindow>& fields) {
     using Self = CharaStatusDescriptWindow;
@@ -19,7 +25,8 @@ void CharaStatusDescriptWindow::Describe(Fields<CharaStatusDescriptWindow>& fiel
         .Add("upColor", &Self::m_upColor)
         .Add("defaultColor", &Self::m_defaultColor)
         .Add("downColor", &Self::m_downColor)
-        .Add("skillButtons", &Self::m_skillButtons);
+        .Add("skillButtons", &Self::m_skillButtons)
+        .Checks(TakesWithin<Text>(From(&Self::m_paramsTextParent), 2 * kParams));
 }
 
 void CharaStatusDescriptWindow::ShowData(Ref<BoardGameUnitScript> unit) {

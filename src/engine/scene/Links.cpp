@@ -70,14 +70,21 @@ void part::Check(const Value& fields, const std::type_info& taker, std::vector<P
     for (const Step& step : steps) {
         if (lack.empty()) places = StepDown(places, step, lack);
     }
+    std::string has = "none";
     for (const Place& place : places) {
         if (end == nullptr || !lack.empty()) break;
-        const auto carries = [end](const Object& object) { return end->carries(object); };
+        int found = 0;
+        const auto carries = [end, &found](const Object& object) {
+            return end->carries(object) && ++found == end->count;
+        };
         if (end->isWithin ? place.object->Search(carries) : carries(*place.object)) continue;
-        lack =
-            fmt::format("{} from {}{}", WithArticle(end->type), end->isWithin ? "within " : "", place.words);
+        const std::string what =
+            end->count == 1 ? WithArticle(end->type) : fmt::format("{} {} components", end->count, end->type);
+        lack = fmt::format("{} from {}{}", what, end->isWithin ? "within " : "", place.words);
+        if (found > 0) has = fmt::format("{}", found);
     }
-    if (!lack.empty()) reader.Fail(fields, fmt::format("{} takes {}, which has none", TypeName(taker), lack));
+    if (!lack.empty())
+        reader.Fail(fields, fmt::format("{} takes {}, which has {}", TypeName(taker), lack, has));
 }
 
 Object* ResolveLink(const Value& name, Reader& reader) {

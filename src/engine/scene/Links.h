@@ -71,11 +71,12 @@ struct Step {
 };
 
 /// What a component takes from each object at the end of the way: a `type` on it, or when `isWithin` on it or
-/// below it, as `GetInChildren` finds one.
+/// below it, as `GetInChildren` finds one, or as many as `count` as `GetAllInChildren` lists them.
 struct End {
     std::string type;
     bool (*carries)(const Object& object);
     bool isWithin = false;
+    int count = 1;
 };
 
 /// An object's name, as a problem gives it.
@@ -176,11 +177,12 @@ auto RowOf(M T::*field) {
 namespace part {
 
 template <class C, class Path>
-auto Taking(Path path, bool isWithin) {
-    return [path = std::move(path), isWithin](const Value& fields, const auto& record, Reader& reader) {
-        const End end{TypeName(typeid(C)), &IsCarrying<C>, isWithin};
-        path.Check(fields, record, &end, reader);
-    };
+auto Taking(Path path, bool isWithin, int count = 1) {
+    return
+        [path = std::move(path), isWithin, count](const Value& fields, const auto& record, Reader& reader) {
+            const End end{TypeName(typeid(C)), &IsCarrying<C>, isWithin, count};
+            path.Check(fields, record, &end, reader);
+        };
 }
 
 }  // namespace part
@@ -195,6 +197,13 @@ auto Takes(Path path) {
 template <class C, class Path>
 auto TakesWithin(Path path) {
     return part::Taking<C>(std::move(path), true);
+}
+
+/// For `Fields::Checks`: the component takes `count` of `C` from the part and from below it, in the order in
+/// which `GetAllInChildren` lists them.
+template <class C, class Path>
+auto TakesWithin(Path path, int count) {
+    return part::Taking<C>(std::move(path), true, count);
 }
 
 /// For `Fields::Checks`: the component takes the part itself, whatever it carries.

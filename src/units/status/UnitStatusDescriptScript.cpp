@@ -25,8 +25,14 @@ constexpr std::array<StatLine, 8> kLines{{
 }};
 
 constexpr auto kSources = static_cast<std::size_t>(StatusBonusType::Count);
+/// The header row, and a label with a figure from each source on every line.
+constexpr auto kCells = static_cast<int>(1 + kSources + kLines.size() * (1 + kSources));
 
 }  // namespace
+
+void UnitStatusDescriptScript::Describe(Fields<UnitStatusDescriptScript>& fields) {
+    fields.Checks(TakesWithin<Text>(Own().FirstChild(), kCells));
+}
 
 void UnitStatusDescriptScript::SetStatus(const UnitStatus& status) {
     const std::vector<Ref<Text>> cells = GetObject().Child(0)->GetAllInChildren<Text>();

@@ -10,9 +10,7 @@ class UnitStatus;
 /// row: a header row first, and a label before each row's figures.
 class UnitStatusDescriptScript : public Component {
 public:
-    static void Describe(Fields<UnitStatusDescriptScript>& fields) {
-        fields.Checks(Needs(Own().FirstChild()));
-    }
+    static void Describe(Fields<UnitStatusDescriptScript>& fields);
 
     void SetStatus(const UnitStatus& status);
 };
