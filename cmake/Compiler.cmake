@@ -21,6 +21,9 @@ add_compile_options(-Wall -Wextra -Wshadow -Wimplicit-fallthrough -Wno-missing-f
 
 string(REGEX MATCH "^[0-9]+" clang_major "${CMAKE_CXX_COMPILER_VERSION}")
 add_link_options(-fuse-ld=lld-${clang_major} LINKER:--as-needed)
+# Templates make much the same machine code for many types, the reading of each component's fields among it:
+# the game keeps one copy of each function whose address nothing compares.
+add_link_options($<$<CONFIG:Release>:LINKER:--icf=safe>)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -84,23 +84,37 @@ private:
 
     /// Each screen's template, by the rows of the scene table that the game will read, and whether the game
     /// opens it as a screen with a controller: the loading picture is never opened, and has none.
-    std::map<std::string, bool, std::less<>> ScreenTemplates() {
-        std::map<std::string, bool, std::less<>> names;
+    /// What the scene table builds from a template.
+    struct Screen {
+        /// It is a screen, not only the picture shown while one loads.
+        bool isScreen = false;
+        /// The scenes whose rows point at it, by their names.
+        std::vector<std::string_view> scenes;
+    };
+
+    std::map<std::string, Screen, std::less<>> ScreenTemplates() {
+        std::map<std::string, Screen, std::less<>> screens;
         const std::string package = "data_scene";
         const PackagePtr& tables = Find(package);
-        const auto scenes = tables ? tables->Load<Entity_Scene>("scene") : nullptr;
-        if (!scenes) return names;
-        for (int scene = 0; !EnumName(static_cast<SceneLoader::Scene>(scene)).empty(); ++scene) {
-            const SceneRow* row = scenes->At(scene);
+        const auto table = tables ? tables->Load<Entity_Scene>("scene") : nullptr;
+        if (!table) return screens;
+        for (int index = 0; !EnumName(static_cast<SceneLoader::Scene>(index)).empty(); ++index) {
+            const auto scene = static_cast<SceneLoader::Scene>(index);
+            const SceneRow* row = table->At(index);
             if (row == nullptr) {
+                Fail(package, "scene.table", fmt::format("has no row for the screen {}", EnumName(scene)));
+                continue;
+            }
+            Screen& screen = screens[row->dataName];
+            screen.isScreen |= scene != SceneLoader::Scene::Loading;
+            screen.scenes.push_back(EnumName(scene));
+            if (!row->IsBackButton && std::ranges::count(SceneLoader::kLeadingOnByThemselves, scene) == 0) {
                 Fail(package, "scene.table",
-                     fmt::format("has no row for the screen {}",
-                                 EnumName(static_cast<SceneLoader::Scene>(scene))));
-            } else {
-                names[row->dataName] |= static_cast<SceneLoader::Scene>(scene) != SceneLoader::Scene::Loading;
+                     fmt::format("hides the back button of the screen {}, which has no other way on",
+                                 EnumName(scene)));
             }
         }
-        return names;
+        return screens;
     }
 
     void CheckTemplates(Package& prefabs, std::span<const NamedTemplate> named) {
@@ -112,7 +126,7 @@ private:
         }
         const Assets::MountedOnly scope(mounted);
 
-        const std::map<std::string, bool, std::less<>> screens = ScreenTemplates();
+        const std::map<std::string, Screen, std::less<>> screens = ScreenTemplates();
         std::set<std::string, std::less<>> seen;
         int objects = 0;
         for (const std::string& entry : prefabs.GetArchive()->Entries()) {
@@ -132,23 +146,32 @@ private:
                 return;
             }
             Problems problems;
-            const auto need = std::ranges::find(named, name, &NamedTemplate::name);
-            // A screen that the scene table points at a template of another name still needs its controller.
+            // A screen that the scene table points at a template of another name needs what a template of
+            // the screen's own name would.
             const auto screen = screens.find(name);
-            const bool isScreen = screen != screens.end() && screen->second;
+            const bool isScreen = screen != screens.end() && screen->second.isScreen;
+            std::vector<const NamedTemplate*> needs;
+            for (const NamedTemplate& each : named) {
+                const bool isAsked =
+                    each.isScreen
+                        ? screen != screens.end() && std::ranges::count(screen->second.scenes, each.name) > 0
+                        : each.name == name;
+                if (isAsked) needs.push_back(&each);
+            }
             recipe->BuildAndFree(problems, [&](const Object& root) {
-                if (need != named.end() && !need->carries(root)) {
-                    Fail(package, entry, fmt::format("carries no {}", need->controller));
-                } else if (need == named.end() && isScreen && !root.Get<SceneBaseScript>()) {
-                    Fail(package, entry, "carries no SceneBaseScript");
+                for (const NamedTemplate* need : needs) {
+                    if (!need->carries(root))
+                        Fail(package, entry, fmt::format("carries no {}", need->controller));
                 }
+                if (needs.empty() && isScreen && !root.Get<SceneBaseScript>())
+                    Fail(package, entry, "carries no SceneBaseScript");
             });
             for (const Problem& problem : problems)
                 Fail(package, entry, "does not build: " + problem.ToString());
         }
 
         for (const NamedTemplate& need : named) {
-            if (!seen.contains(need.name))
+            if (!need.isScreen && !seen.contains(need.name))
                 Fail(package, fmt::format("{}{}", need.name, kTemplate), "is missing");
         }
         for (const auto& screen : screens) {
@@ -168,7 +191,7 @@ Problems CheckPackageSet(const PackageSet& packages, std::span<const NamedTempla
 }
 
 std::string PackageSetRules(std::span<const NamedTemplate> named) {
-    constexpr int kRevision = 5;
+    constexpr int kRevision = 6;
     std::string rules = fmt::format("check {} {} {} {} {}", kRevision, kMostEntryBytes, kMostJsonEntryBytes,
                                     kMostObjectsOfAllTemplates, Template::kMostObjects);
     for (const NamedTemplate& each : named) rules += fmt::format(" {}:{}", each.name, each.controller);

@@ -18,6 +18,9 @@ struct NamedTemplate {
     /// The component's registered name, for the problem that tells of its absence.
     std::string_view controller;
     bool (*carries)(const Object& root);
+    /// It is the screen of that name in the scene table, and what it must carry is asked of the template that
+    /// the screen's row points at.
+    bool isScreen = false;
 };
 
 /// The component must stand on the template's root, where the game looks for it.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -145,11 +146,17 @@ TEST_F(RealPackageSet, IsOneThatTheGameRunsOn) {
 TEST_F(RealPackageSet, RefusesAScreenThatTheSceneTablePointsAtATemplateWithoutAController) {
     ASSERT_TRUE(m_served.contains("data_scene"));
     const std::string table = *m_served.at("data_scene")->Read("scene.table");
-    const std::string title = R"("dataName":"Title")";
-    ASSERT_NE(table.find(title), std::string::npos);
-    const std::string elsewhere = ReplaceAll(table, title, R"("dataName":"Shell")");
-    EXPECT_THAT(Check(WithEntry("data_scene", "scene.table", elsewhere)),
-                testing::ElementsAre("prefabs/Shell.template carries no SceneBaseScript"));
+    const std::pair<std::string, std::string> cases[]{
+        {R"("dataName":"Profile")", "prefabs/Shell.template carries no SceneBaseScript"},
+        // What the start screen needs, it needs of any template that its row points at.
+        {R"("dataName":"Title")",
+         "prefabs/Shell.template carries no SceneLogin with a start button that can be tapped"},
+    };
+    for (const auto& [written, problem] : cases) {
+        ASSERT_NE(table.find(written), std::string::npos);
+        const std::string elsewhere = ReplaceAll(table, written, R"("dataName":"Shell")");
+        EXPECT_THAT(Check(WithEntry("data_scene", "scene.table", elsewhere)), testing::ElementsAre(problem));
+    }
 }
 
 TEST_F(RealPackageSet, RefusesAListThatDoesNotFitWhatTheCodeDoesWithIt) {
@@ -194,6 +201,11 @@ TEST_F(RealPackageSet, RefusesAListThatDoesNotFitWhatTheCodeDoesWithIt) {
          R"(ExpeditionListScript takes a Text from within "ItemButton")"},
         {"LoginBonus", R"("objs":["Day1",)", R"("objs":["Ribbon",)",
          R"(SceneLoginBonus takes a NameTagItemButtonScript from within "Ribbon")"},
+        // The rows that a scrolled list makes as it is built, and moves a line at a time.
+        {"UnitList", R"("instantateItemCount":60)", R"("instantateItemCount":1000000)",
+         "instantateItemCount: is not from 1 to 120"},
+        {"ItemList", R"("horizontalItemCount":3)", R"("horizontalItemCount":2000000000)",
+         "horizontalItemCount: is more than the rows that it makes"},
         // The texts below an object, which the code fills in their order, a name and a value for each row.
         {"UnitPopup", R"("paramsTextParent":"Params")", R"("paramsTextParent":"UnitName")",
          R"(CharaStatusDescriptWindow takes 6 Text components from within "UnitName", which has 1)"},
@@ -270,35 +282,102 @@ TEST_F(RealPackageSet, RefusesATemplateWithoutAPartThatItsCodeTakesByNameByPlace
     }
 }
 
-TEST_F(RealPackageSet, RefusesAScreenOrAButtonThatWouldLeaveThePlayerNoWayOn) {
-    // The start screen and the hub show no back button, so the loader's controller alone is not enough for
-    // them; and a back button sized to nothing, its icon too, could not be tapped.
-    Value title = ParseJson(*m_served.at("prefabs")->Read("Title.template")).value();
-    Value home = ParseJson(*m_served.at("prefabs")->Read("Home.template")).value();
-    for (Value* screen : {&title, &home}) {
-        for (Value::Member& member : *screen->As<Value::Map>()) {
-            if (member.key == "SceneLogin" || member.key == "HomeScript")
-                member = {"SceneBaseScript", Value::Map{}};
-        }
-    }
-    Value backButton = ParseJson(*m_served.at("prefabs")->Read("BackButton.template")).value();
-    Value* back = FindNode(backButton, "Back");
-    ASSERT_NE(back, nullptr);
-    back->Set("size", Value::List{0, 0});
-    FindNode(*back, "Icon")->Set("size", Value::List{0, 0});
+/// The real set with entries of one package changed, each as its edit says, and written back as JSON.
+class EditedSet {
+public:
+    explicit EditedSet(const PackageSet& served) : m_set(served) {}
 
-    PackageSet broken = m_served;
-    for (const auto& [entry, root] : {std::pair{"Title.template", &title},
-                                      {"Home.template", &home},
-                                      {"BackButton.template", &backButton}}) {
-        broken["prefabs"] = std::make_shared<EditedArchive>(broken.at("prefabs"), entry, WriteJson(*root));
+    EditedSet& Edit(const std::string& package, const std::string& entry,
+                    const std::function<void(Value&)>& edit) {
+        Value root = ParseJson(*m_set.at(package)->Read(entry)).value();
+        edit(root);
+        m_set[package] = std::make_shared<EditedArchive>(m_set.at(package), entry, WriteJson(root));
+        return *this;
     }
+
+    /// The same for the node of that name in a template.
+    EditedSet& EditNode(const std::string& name, const std::string& node,
+                        const std::function<void(Value&)>& edit) {
+        return Edit("prefabs", name + ".template", [&](Value& root) {
+            Value* found = FindNode(root, node);
+            ASSERT_NE(found, nullptr) << name << " " << node;
+            edit(*found);
+        });
+    }
+
+    /// The same for the row of that screen in the scene table.
+    EditedSet& EditScene(std::string_view scene, const std::function<void(Value&)>& edit) {
+        return Edit("data_scene", "scene.table", [&](Value& table) {
+            for (Value& row :
+                 *table.Find("sheets")->As<Value::List>()->front().Find("list")->As<Value::List>()) {
+                if (*row.Find("id")->As<std::string>() == scene) edit(row);
+            }
+        });
+    }
+
+    const PackageSet& Get() const { return m_set; }
+
+private:
+    PackageSet m_set;
+};
+
+/// Its component `key` written as `fields`.
+void SetComponent(Value& node, std::string_view key, Value fields) {
+    for (Value::Member& member : *node.As<Value::Map>()) {
+        if (member.key == key) member.value = std::move(fields);
+    }
+}
+
+TEST_F(RealPackageSet, RefusesAScreenOrAButtonThatWouldLeaveThePlayerNoWayOn) {
+    const auto onlyTheLoaders = [](std::string_view controller) {
+        return [controller](Value& root) {
+            for (Value::Member& member : *root.As<Value::Map>()) {
+                if (member.key == controller) member = {"SceneBaseScript", Value::Map{}};
+            }
+        };
+    };
+    const auto set = [](std::string_view key, Value value) {
+        return [key, value](Value& node) { node.Set(std::string(key), value); };
+    };
+    // The start screen and the hub show no back button, so the loader's controller alone is not enough for
+    // them; a button sized to nothing, its icon too, or hidden, could not be tapped; a cover over the shade
+    // would catch every tap; and a screen without the back button would be a dead end.
+    EditedSet first(m_served);
+    first.Edit("prefabs", "Title.template", onlyTheLoaders("SceneLogin"))
+        .Edit("prefabs", "Home.template", onlyTheLoaders("HomeScript"))
+        .EditNode("BackButton", "Back", set("size", Value::List{0, 0}))
+        .EditNode("BackButton", "Icon", set("size", Value::List{0, 0}))
+        .EditNode("NoticeWindow", "button", set("active", false))
+        .Edit("prefabs", "OuterImage.template",
+              set("children", Value::List{Value::Map{{"anchor", "stretch"}, {"Image", Value::Map{}}}}))
+        .EditScene("Profile", set("IsBackButton", false));
     EXPECT_THAT(
-        Check(broken),
+        Check(first.Get()),
         testing::UnorderedElementsAre(
-            "prefabs/Title.template carries no SceneLogin", "prefabs/Home.template carries no HomeScript",
+            "prefabs/Title.template carries no SceneLogin with a start button that can be tapped",
+            "prefabs/Home.template carries no HomeScript",
             testing::AllOf(testing::StartsWith("prefabs/BackButton.template does not build: "),
-                           testing::HasSubstr("Button has nothing to tap"))));
+                           testing::HasSubstr("Button has nothing to tap")),
+            testing::StartsWith("prefabs/NoticeWindow.template carries no "),
+            testing::StartsWith("prefabs/OuterImage.template carries no "),
+            "data_scene/scene.table hides the back button of the screen Profile, which has no other way on"));
+
+    // A start button that is not interactable, a back button that sends nothing, and a hub row that points at
+    // another screen's template.
+    EditedSet second(m_served);
+    second
+        .EditNode("Title", "StartButton",
+                  [](Value& node) { node.Find("ExButton")->Set("interactable", false); })
+        .EditNode("BackButton", "Back", [](Value& node) { SetComponent(node, "ExButton", Value::Map{}); })
+        .EditScene("Home", set("dataName", "Library"));
+    EXPECT_THAT(
+        Check(second.Get()),
+        testing::UnorderedElementsAre(
+            "prefabs/Title.template carries no SceneLogin with a start button that can be tapped",
+            testing::AllOf(testing::StartsWith("prefabs/BackButton.template does not build: "),
+                           testing::HasSubstr("type: is not written, and a click would send nothing")),
+            testing::StartsWith("prefabs/BackButton.template carries no BackButtonScript"),
+            "prefabs/Library.template carries no HomeScript"));
 }
 
 enum class Form { OnlyItsName, WithoutItsChildren, WithoutItsFields };

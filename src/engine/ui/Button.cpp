@@ -45,6 +45,14 @@ void Button::Describe(Fields<Button>& fields) {
         .Checks(&HasAnAreaToTap);
 }
 
+bool CanBeTapped(const Button& button, const Object& root) {
+    if (!button.IsEnabled() || !button.IsInteractable()) return false;
+    for (const Object* object = &button.GetObject(); object != &root; object = object->Parent().Get()) {
+        if (object == nullptr || !object->IsActive()) return false;
+    }
+    return true;
+}
+
 void Button::SetOnClick(Action action) {
     m_onClick.Clear();
     m_onClick.Add(std::move(action));

@@ -9,7 +9,13 @@ namespace hexfront {
 class ExButton : public Button {
 public:
     static void Describe(Fields<ExButton>& fields) {
-        fields.Include<Button>().Add("type", &ExButton::type).Add("index", &ExButton::index);
+        fields.Include<Button>()
+            .Add("type", &ExButton::type)
+            .Add("index", &ExButton::index)
+            .Checks([](const Value& written, const ExButton& button, Reader& reader) {
+                if (button.type == ButtonEventType::None)
+                    reader.FailField(written, "type", "is not written, and a click would send nothing");
+            });
     }
 
     // Bound from the start, so that an action given to a button that has not woken yet is not lost.

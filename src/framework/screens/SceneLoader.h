@@ -24,6 +24,11 @@ public:
     };
     // clang-format on
 
+    /// The screens that show no back button, since each leads on by itself. Every other screen of the table
+    /// must show it.
+    static constexpr Scene kLeadingOnByThemselves[]{Scene::Home, Scene::Battle, Scene::Loading, Scene::Title,
+                                                    Scene::LoginBonus};
+
     /// The old screen goes with this frame and the new one comes in a later one; meanwhile button events are
     /// dropped. Answers the engine's scene load, when one was needed.
     static SceneLoadPtr LoadScene(Scene scene, ScenarioFlag scenarioFlag = ScenarioFlag::None);

@@ -7,11 +7,27 @@
 
 namespace hexfront {
 
+namespace {
+
+/// The most rows that a list makes, well above the most of any real one.
+constexpr int kMostRows = 120;
+
+}  // namespace
+
 void InfiniteScroll::Describe(Fields<InfiniteScroll>& fields) {
     fields.Add("instantateItemCount", &InfiniteScroll::m_instantateItemCount)
         .Add("horizontalItemCount", &InfiniteScroll::m_horizontalItemCount)
         .Add("direction", &InfiniteScroll::m_direction)
-        .Method("OnValueChanged", &InfiniteScroll::OnValueChanged);
+        .Method("OnValueChanged", &InfiniteScroll::OnValueChanged)
+        // Each row is a copy made as the list is built, and each scroll moves a line of them.
+        .Checks([](const Value& written, const InfiniteScroll& scroll, Reader& reader) {
+            if (scroll.m_instantateItemCount < 1 || scroll.m_instantateItemCount > kMostRows) {
+                reader.FailField(written, "instantateItemCount",
+                                 fmt::format("is not from 1 to {}", kMostRows));
+            } else if (scroll.m_horizontalItemCount > scroll.m_instantateItemCount) {
+                reader.FailField(written, "horizontalItemCount", "is more than the rows that it makes");
+            }
+        });
 }
 
 void InfiniteScroll::Init() {
