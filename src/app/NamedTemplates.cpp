@@ -5,6 +5,7 @@
 #include "battle/flow/BoardGameManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "framework/boot/SharedPanelNames.h"
 #include "framework/dialogs/NoticeWindowManager.h"
@@ -17,6 +18,7 @@
 #include "outgame/adverts/AdvertPlayer.h"
 #include "outgame/title/CheckPolicyWindowScript.h"
 #include "outgame/title/SceneLogin.h"
+#include "outgame/title/SceneLoginBonus.h"
 #include "story/chara/CharaGetWindow.h"
 #include "story/effects/TouchEffectScript.h"
 #include "story/home/HomeScript.h"
@@ -45,7 +47,7 @@ constexpr Part Holding(std::string_view name) {
 constexpr Part Tappable(std::string_view name) {
     return {name, [](const Object& part, const Object& root) {
                 const Ref<Button> button = part.Get<Button>();
-                return button && CanBeTapped(*button, root);
+                return button && UiSystem::CanBeTapped(*button, root);
             }};
 }
 
@@ -62,10 +64,16 @@ bool HasParts(const Object& root) {
     });
 }
 
+/// Whether nothing of the panel catches a tap, as it lies over every screen.
+bool LetsEveryTapThrough(const Object& root) {
+    return std::ranges::none_of(root.GetAllInChildren<Widget>(),
+                                [](const Ref<Widget>& each) { return each->CatchesPointer(); });
+}
+
 /// Whether a button that sends `type` to the screen lies below `root`, and can be tapped.
 bool LeadsBy(const Object& root, ButtonEventType type) {
     return std::ranges::any_of(root.GetAllInChildren<ExButton>(), [&](const Ref<ExButton>& button) {
-        return button->type == type && CanBeTapped(*button, root);
+        return button->type == type && UiSystem::CanBeTapped(*button, root);
     });
 }
 
@@ -119,27 +127,31 @@ constexpr NamedTemplate kBuiltByName[]{
     Named<WindowManager>(shared_panel::kWindowManager, "WindowManager"),
     Named<NoticeWindowManager>(shared_panel::kNoticeWindowManager, "NoticeWindowManager"),
     Named<MaskImageScript>(shared_panel::kMaskImage, "MaskImageScript"),
-    // The shade lies over every screen: without its picture it would cover them all, and it must let every
-    // tap through.
+    // The shade and the ripples lie over every screen, and must let every tap through. Without its picture,
+    // the shade would cover them all.
     {shared_panel::kOuterImage, "Image with a sprite, with nothing that catches a tap",
      [](const Object& root) {
          const Ref<Image> shade = root.Get<Image>();
-         return shade && shade->GetSprite() &&
-                std::ranges::none_of(root.GetAllInChildren<Widget>(),
-                                     [](const Ref<Widget>& each) { return each->CatchesPointer(); });
+         return shade && shade->GetSprite() && LetsEveryTapThrough(root);
      }},
-    Named<TouchEffectScript>(shared_panel::kTouchEffect, "TouchEffectScript"),
+    {shared_panel::kTouchEffect, "TouchEffectScript, with nothing that catches a tap",
+     [](const Object& root) { return root.Get<TouchEffectScript>() && LetsEveryTapThrough(root); }},
 
     // Every screen of the scene table needs the loader's controller, which the check asks of each. These
-    // three need more, of whatever template their rows point at. The battle needs its board: without it, it
+    // need more, of whatever template their rows point at. The battle needs its board: without it, it
     // would be a blank screen with no button at all.
     RunBelow<BoardGameManager>("Battle", "SceneBaseScript with a BoardGameManager below"),
-    // The start screen and the hub show no back button: with the loader's controller alone, one would be
-    // empty and the other black, with no way on from either. The start screen's only way on is its button.
+    // The start screen, the hub and the login bonus show no back button: with the loader's controller alone,
+    // one would be empty and the others black, with no way on. The start screen's only way on is its button,
+    // the hub's first is to the quests.
     Screen(
         "Title", "SceneLogin with a start button that can be tapped",
         [](const Object& root) { return root.Get<SceneLogin>() && LeadsBy(root, ButtonEventType::Enter); }),
-    Screen("Home", "HomeScript", &part::IsCarrying<HomeScript>),
+    Screen("Home", "HomeScript with a quest button that can be tapped",
+           [](const Object& root) {
+               return root.Get<HomeScript>() && LeadsBy(root, ButtonEventType::QuestScene);
+           }),
+    Screen("LoginBonus", "SceneLoginBonus", &part::IsCarrying<SceneLoginBonus>),
 
     WiredByName<kMessage>("CheckWindow",
                           "Text msgText and Button button, each button shown and interactable"),

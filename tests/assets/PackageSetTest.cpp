@@ -355,21 +355,27 @@ TEST_F(RealPackageSet, RefusesAScreenOrAButtonThatWouldLeaveThePlayerNoWayOn) {
         Check(first.Get()),
         testing::UnorderedElementsAre(
             "prefabs/Title.template carries no SceneLogin with a start button that can be tapped",
-            "prefabs/Home.template carries no HomeScript",
-            testing::AllOf(testing::StartsWith("prefabs/BackButton.template does not build: "),
-                           testing::HasSubstr("Button has nothing to tap")),
+            "prefabs/Home.template carries no HomeScript with a quest button that can be tapped",
+            testing::StartsWith("prefabs/BackButton.template carries no BackButtonScript"),
             testing::StartsWith("prefabs/NoticeWindow.template carries no "),
             testing::StartsWith("prefabs/OuterImage.template carries no "),
             "data_scene/scene.table hides the back button of the screen Profile, which has no other way on"));
 
-    // A start button that is not interactable, a back button that sends nothing, and a hub row that points at
-    // another screen's template.
+    // A start button that is not interactable, a back button that sends nothing, a hub row that points at
+    // another screen's template, a consent that cannot be given, a login bonus with the loader's controller
+    // alone, and ripples that catch every tap.
     EditedSet second(m_served);
     second
         .EditNode("Title", "StartButton",
                   [](Value& node) { node.Find("ExButton")->Set("interactable", false); })
         .EditNode("BackButton", "Back", [](Value& node) { SetComponent(node, "ExButton", Value::Map{}); })
-        .EditScene("Home", set("dataName", "Library"));
+        .EditScene("Home", set("dataName", "Library"))
+        .EditNode("CheckPolicyWindow", "AgreeButton",
+                  [](Value& node) {
+                      SetComponent(node, "Button", Value::Map{{"interactable", false}});
+                  })
+        .Edit("prefabs", "LoginBonus.template", onlyTheLoaders("SceneLoginBonus"))
+        .Edit("prefabs", "TouchEffect.template", set("Image", Value::Map{}));
     EXPECT_THAT(
         Check(second.Get()),
         testing::UnorderedElementsAre(
@@ -377,7 +383,11 @@ TEST_F(RealPackageSet, RefusesAScreenOrAButtonThatWouldLeaveThePlayerNoWayOn) {
             testing::AllOf(testing::StartsWith("prefabs/BackButton.template does not build: "),
                            testing::HasSubstr("type: is not written, and a click would send nothing")),
             testing::StartsWith("prefabs/BackButton.template carries no BackButtonScript"),
-            "prefabs/Library.template carries no HomeScript"));
+            "prefabs/Library.template carries no HomeScript with a quest button that can be tapped",
+            testing::AllOf(testing::StartsWith("prefabs/CheckPolicyWindow.template does not build: "),
+                           testing::HasSubstr("agreeButton: cannot be tapped, and the code waits for it")),
+            "prefabs/LoginBonus.template carries no SceneLoginBonus",
+            testing::StartsWith("prefabs/TouchEffect.template carries no TouchEffectScript, with nothing")));
 }
 
 enum class Form { OnlyItsName, WithoutItsChildren, WithoutItsFields };

@@ -234,10 +234,6 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         " {Reacher: {held: List, list: List, tabs: [List, Box], window: Box, marks: Tabs}},"
         " {Reacher: {marks: Empty}}, {name: Pair, Witness: , children: [{Witness: }]}, {Reacher: {pair: "
         "Pair}}]");
-    // Buttons that can be tapped though they are sized to nothing of their own.
-    Build(
-        "children: [{anchor: stretch, Button: }, {Button: , children: [{children: [{size: 50, Image: }]}]},"
-        " {VerticalLayout: , children: [{Button: }]}, {FitToContent: , Button: }]");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
     const struct {
@@ -251,9 +247,6 @@ TEST_F(Objects, ABadTemplateGivesOneLineWithItsPlace) {
         {"{size: wide}", "test.yaml:2: size: expected a number"},
         {"{size: [-100, 40]}", "test.yaml:2: size: below zero where the anchors do not stretch"},
         {"{anchor: stretch-x, size: [-40, -2]}", "size: below zero where the anchors do not stretch"},
-        {"{Button: }",
-         "test.yaml:2: Button has nothing to tap: it has no size where its anchors do not stretch"},
-        {"{anchor: stretch-y, Button: , children: [{Image: }, {size: 50}]}", "Button has nothing to tap"},
         {"{Witness: {power: lots}}", "test.yaml:2: power: expected a whole number"},
         {"{Witness: {partner: Ghost}}", "test.yaml:2: partner: there is no object \"Ghost\""},
         {"{Witness: {partner: Test}}", "test.yaml:2: partner: \"Test\" has no Witness"},

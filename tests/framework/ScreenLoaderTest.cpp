@@ -63,9 +63,12 @@ protected:
                                                           {"RougeLikeQuest", "questbackground"}};
         std::map<std::string, std::string> templates;
         for (const auto& [name, picture] : spies) {
-            templates[name] =
-                fmt::format("{{name: {}, {}: , Image: , UIResourcePack: {{list: [{{image: ., path: {}}}]}}}}",
-                            name, name == std::string_view("Home") ? "SpyHome" : "SpyScreen", picture);
+            // The hub must offer a way on.
+            const bool isHome = picture == std::string_view("home");
+            templates[name] = fmt::format(
+                "{{name: {}, {}: , Image: , UIResourcePack: {{list: [{{image: ., path: {}}}]}}{}}}", name,
+                isHome ? "SpyHome" : "SpyScreen", picture,
+                isHome ? ", children: [{size: 99, ExButton: {type: QuestScene}}]" : "");
         }
         ComponentType::Register<SpyScreen>("SpyScreen");
         ComponentType::Register<SpyHome>("SpyHome");

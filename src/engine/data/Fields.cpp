@@ -31,7 +31,19 @@ void FieldsBase::CheckRecord(const Value& value, const void* record, Reader& rea
         if (field->IsLeftEmpty(record) && value.Find(field->name) == nullptr)
             reader.FailField(value, field->name, "is not written, and the code uses it");
     }
-    for (const RecordCheck& check : m_checks) check(value, record, reader);
+    if (m_checks.empty()) return;
+    if (reader.laterChecks == nullptr) {
+        for (const RecordCheck& check : m_checks) check(value, record, reader);
+        return;
+    }
+    // The values that a tree is built from stay until it is built.
+    reader.laterChecks->push_back(
+        [this, &value, record, object = reader.object, field = reader.field](Reader& later) {
+            later.object = object;
+            later.field = field;
+            for (const RecordCheck& check : m_checks) check(value, record, later);
+            later.field = {};
+        });
 }
 
 const FieldBase* FieldsBase::Find(std::string_view name) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/data/Problem.h"
 
@@ -33,6 +35,10 @@ struct Reader {
     /// While a template is built: its root, and the object whose fields are being read.
     Object* root = nullptr;
     Object* object = nullptr;
+    /// While a template is built: the checks of whole records (`Fields::Checks`), which run once every field
+    /// of the tree is read, since a check may look at the fields of other components. The values read, and
+    /// the names of their fields, must stay until then.
+    std::vector<std::function<void(Reader&)>>* laterChecks = nullptr;
 };
 
 }  // namespace hexfront

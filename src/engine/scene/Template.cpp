@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Placement.h"
@@ -43,8 +44,10 @@ public:
         Object& object = *Object::Create(name, parent);
         object.SetActive(false);
         m_reader.root = &object;
+        m_reader.laterChecks = &m_laterChecks;
         ReadNode(root, object);
         for (const auto& [component, fields] : m_unread) ReadFields(*fields, *component);
+        for (const auto& check : m_laterChecks) check(m_reader);
         problems.insert(problems.end(), m_reader.problems.begin(), m_reader.problems.end());
         return &object;
     }
@@ -100,7 +103,7 @@ private:
         m_reader.field = {};
         if (fields.IsNull()) {
             // A component written as null has none of its fields, which a strict read must still hear of.
-            Value none = Value::Map{};
+            Value& none = m_madeHere.emplace_back(Value::Map{});
             none.origin = fields.origin;
             return component.GetType().read(none, component, m_reader);
         }
@@ -108,7 +111,7 @@ private:
         if (isEnabled == nullptr) return component.GetType().read(fields, component, m_reader);
 
         component.SetEnabled(ReadAs(*isEnabled, true));
-        Value others = fields;
+        Value& others = m_madeHere.emplace_back(fields);
         std::erase_if(*others.As<Value::Map>(),
                       [](const Value::Member& each) { return each.key == "enabled"; });
         component.GetType().read(others, component, m_reader);
@@ -116,6 +119,9 @@ private:
 
     Reader m_reader;
     std::vector<std::pair<Component*, const Value*>> m_unread;
+    std::vector<std::function<void(Reader&)>> m_laterChecks;
+    /// The fields read that are not written so in the template, kept for the checks that run later.
+    std::deque<Value> m_madeHere;
 };
 
 /// Counts the objects that a node and its children would build into `count`, and stops once there are more

@@ -52,8 +52,4 @@ private:
     bool m_isPressed = false;
 };
 
-/// Whether a player could tap it once `root`, above it, is shown: it is enabled and interactable, and it and
-/// every object between it and `root` are active.
-bool CanBeTapped(const Button& button, const Object& root);
-
 }  // namespace hexfront

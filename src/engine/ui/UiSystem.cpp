@@ -72,11 +72,42 @@ bool PassesFilters(const Object& object, Vec2 point) {
     return !object.Parent() || PassesFilters(*object.Parent(), point);
 }
 
+/// Whether a widget of the object catches the pointer: of those that run, or when `isBuilt`, of those that
+/// will run once it is shown.
+bool CatchesPointer(const Object& object, bool isBuilt = false) {
+    return std::ranges::any_of(object.Components(), [isBuilt](const auto& component) {
+        return (isBuilt ? component->IsEnabled() : component->IsRunning()) && component->GetType().isWidget &&
+               static_cast<const Widget&>(*component).CatchesPointer();
+    });
+}
+
+/// What the widgets of the object that will run once it is shown make of the view.
+void InfluenceOnceShown(const Object& object, UiView& view) {
+    for (const auto& component : object.Components()) {
+        if (component->IsEnabled() && component->GetType().isWidget)
+            static_cast<const Widget&>(*component).Influence(view);
+    }
+}
+
+/// An area along each axis: a size of its own, or a share of its parent's where its anchors stretch.
+bool HasArea(const Object& object) {
+    const Vec2 size = object.SizeDelta();
+    const Vec2 stretch = object.Anchors().Size();
+    return (stretch.x > 0 || size.x > 0) && (stretch.y > 0 || size.y > 0);
+}
+
+/// Whether the object, or one below it that is active, catches the pointer over an area.
+bool CatchesWithin(const Object& object, UiView view) {
+    InfluenceOnceShown(object, view);
+    if (!view.takesPointer) return false;
+    if (CatchesPointer(object, true) && HasArea(object)) return true;
+    return std::ranges::any_of(object.Children(), [&view](const auto& child) {
+        return child->IsActive() && CatchesWithin(*child, view);
+    });
+}
+
 bool IsHit(const Object& object, const UiView& view, Vec2 point) {
-    if (!view.takesPointer || !view.Covers(point)) return false;
-    bool catches = false;
-    ForEachWidget(object, [&catches](const Widget& widget) { catches = catches || widget.CatchesPointer(); });
-    return catches && PassesFilters(object, point);
+    return view.takesPointer && view.Covers(point) && CatchesPointer(object) && PassesFilters(object, point);
 }
 
 void CollectLayoutWidgets(const Object& object, std::vector<Widget*>& widgets) {
@@ -121,6 +152,21 @@ void UiSystem::Raycast(Vec2 point, std::vector<Ref<Object>>& hits) {
         if (IsHit(object, view, point)) hits.emplace_back(&object);
     });
     std::ranges::reverse(hits);
+}
+
+bool UiSystem::CanBeTapped(const Button& button, const Object& root) {
+    if (!button.IsEnabled() || !button.IsInteractable()) return false;
+    const Object& own = button.GetObject();
+    // What lies above the button, up to the root that is to be shown.
+    std::vector<const Object*> above;
+    for (const Object* object = &own; object != &root; object = object->Parent().Get()) {
+        if (object == nullptr || !object->IsActive()) return false;
+        if (object != &own) above.push_back(object);
+    }
+    if (&own != &root) above.push_back(&root);
+    UiView view;
+    for (auto object = above.rbegin(); object != above.rend(); ++object) InfluenceOnceShown(**object, view);
+    return CatchesWithin(own, view);
 }
 
 Ref<Object> UiSystem::TopHit(Vec2 point) {

@@ -1,12 +1,16 @@
 #include "framework/dialogs/SelectWindowScript.h"
 
+#include "framework/ui/FieldChecks.h"
+
 namespace hexfront {
 
 void SelectWindowScript::Describe(Fields<SelectWindowScript>& fields) {
     fields.Add("windowImage", &SelectWindowScript::m_windowImage)
         .Add("text", &SelectWindowScript::m_text)
         .Add("enterButton", &SelectWindowScript::m_enterButton)
-        .Add("cancelButton", &SelectWindowScript::m_cancelButton);
+        .Add("cancelButton", &SelectWindowScript::m_cancelButton)
+        .Checks(Tappable("enterButton", &SelectWindowScript::m_enterButton))
+        .Checks(Tappable("cancelButton", &SelectWindowScript::m_cancelButton));
 }
 
 void SelectWindowScript::Awake() {

@@ -13,8 +13,11 @@ public:
             .Add("type", &ExButton::type)
             .Add("index", &ExButton::index)
             .Checks([](const Value& written, const ExButton& button, Reader& reader) {
-                if (button.type == ButtonEventType::None)
-                    reader.FailField(written, "type", "is not written, and a click would send nothing");
+                if (button.type != ButtonEventType::None) return;
+                reader.FailField(written, "type",
+                                 written.Find("type") != nullptr
+                                     ? "is None, and a click would send nothing"
+                                     : "is not written, and a click would send nothing");
             });
     }
 

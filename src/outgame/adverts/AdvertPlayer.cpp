@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "framework/ui/FieldChecks.h"
+
 namespace hexfront {
 
 void AdvertPlayer::Describe(Fields<AdvertPlayer>& fields) {
     fields.Add("seconds", &AdvertPlayer::m_seconds)
         .Add("remainText", &AdvertPlayer::m_remainText)
         .Add("progressImage", &AdvertPlayer::m_progressImage)
-        .Add("closeButton", &AdvertPlayer::m_closeButton);
+        .Add("closeButton", &AdvertPlayer::m_closeButton)
+        .Checks(Tappable("closeButton", &AdvertPlayer::m_closeButton));
 }
 
 TaskOf<bool> AdvertPlayer::PlayCor() {

@@ -1,6 +1,7 @@
 #include "outgame/title/CheckPolicyWindowScript.h"
 
 #include "framework/dialogs/WindowManager.h"
+#include "framework/ui/FieldChecks.h"
 
 namespace hexfront {
 
@@ -17,7 +18,8 @@ void WindowManager::AddRuleWindow(Action onAgree) {
 void CheckPolicyWindowScript::Describe(Fields<CheckPolicyWindowScript>& fields) {
     fields.Add("agreeButton", &CheckPolicyWindowScript::m_agreeButton)
         .Add("policyButton", &CheckPolicyWindowScript::m_policyButton)
-        .Add("ruleButton", &CheckPolicyWindowScript::m_ruleButton);
+        .Add("ruleButton", &CheckPolicyWindowScript::m_ruleButton)
+        .Checks(Tappable("agreeButton", &CheckPolicyWindowScript::m_agreeButton));
 }
 
 void CheckPolicyWindowScript::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/screens/SceneLoader.h"
+#include "framework/ui/FieldChecks.h"
 #include "units/items/NameTagItemButtonScript.h"
 
 namespace hexfront {
@@ -10,7 +11,8 @@ void SceneLoginBonus::Describe(Fields<SceneLoginBonus>& fields) {
     fields.Add("objs", &SceneLoginBonus::m_objs)
         .Add("button", &SceneLoginBonus::m_button)
         .Checks(TakesWithin<Text>(From(&SceneLoginBonus::m_objs)))
-        .Checks(TakesWithin<NameTagItemButtonScript>(From(&SceneLoginBonus::m_objs)));
+        .Checks(TakesWithin<NameTagItemButtonScript>(From(&SceneLoginBonus::m_objs)))
+        .Checks(Tappable("button", &SceneLoginBonus::m_button));
 }
 
 void SceneLoginBonus::Awake() {

@@ -110,6 +110,38 @@ TEST_F(Pointer, WhatLiesOverAButtonDecidesWhetherItIsClicked) {
     }
 }
 
+TEST_F(Pointer, ACheckOfAButtonJustBuiltTellsWhetherATapWouldReachIt) {
+    const struct {
+        const char* form;
+        bool isTappable;
+    } cases[]{
+        {"{name: B, size: 200, Image: , Button: }", true},
+        {"{name: B, size: 200, Button: }", true},
+        {"{name: B, Image: , Button: , children: [{size: 50, Image: }]}", true},
+        {"{name: B, size: 200, Image: , Button: , children: [{size: 50, active: false, Image: }]}", true},
+        {"{name: B, size: 200, Image: , Button: {interactable: false}}", false},
+        {"{name: B, size: 200, Image: , Button: {enabled: false}}", false},
+        {"{name: B, size: 200, active: false, Image: , Button: }", false},
+        {"{children: [{name: B, size: 200, Image: , Button: }], active: false}", false},
+        {"{name: B, size: 200, Image: {catchesPointer: false}, Button: }", false},
+        {"{name: B, Image: , Button: , children: [{size: 50, Image: {catchesPointer: false}}]}", false},
+        {"{name: B, Image: , Button: , children: [{size: 50, active: false, Image: }]}", false},
+        {"{name: B, size: 200, Image: , Button: , OpacityGroup: {takesPointer: false}}", false},
+        {"{OpacityGroup: {takesPointer: false}, children: [{name: B, size: 200, Image: , Button: }]}", false},
+        {"{VerticalLayout: , children: [{name: B, Image: , Button: }]}", false},
+    };
+    for (const auto& c : cases) {
+        const Ref<Object> root = Show(std::string("{anchor: stretch, children: [") + c.form + "]}");
+        Button& button = *root->FindDescendant("B")->Get<Button>();
+        button.SetOnClick({&button, [this] { ++m_clicks; }});
+        m_clicks = 0;
+        Tap(kCenter);
+        EXPECT_EQ(m_clicks, c.isTappable ? 1 : 0) << c.form;
+        EXPECT_EQ(UiSystem::CanBeTapped(button, *root), c.isTappable) << c.form;
+        root->Destroy();
+    }
+}
+
 TEST_F(Pointer, ARaycastListsEveryHitFromFrontToBack) {
     const Ref<Object> back = Show("{size: 200, Image: , children: [{size: 9, Image: }, {size: 9, Image: }]}");
     std::vector<Ref<Object>> hits{m_canvas};
