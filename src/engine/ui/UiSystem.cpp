@@ -89,6 +89,12 @@ void InfluenceOnceShown(const Object& object, UiView& view) {
     }
 }
 
+/// Whether it is shown and not flattened to nothing, so that what lies on it can be reached.
+bool IsReachable(const Object& object) {
+    const Vec3 scale = object.LocalScale();
+    return object.IsActive() && scale.x != 0 && scale.y != 0;
+}
+
 /// An area along each axis: a size of its own, or a share of its parent's where its anchors stretch.
 bool HasArea(const Object& object) {
     const Vec2 size = object.SizeDelta();
@@ -96,13 +102,13 @@ bool HasArea(const Object& object) {
     return (stretch.x > 0 || size.x > 0) && (stretch.y > 0 || size.y > 0);
 }
 
-/// Whether the object, or one below it that is active, catches the pointer over an area.
+/// Whether the object, or one below it that can be reached, catches the pointer over an area.
 bool CatchesWithin(const Object& object, UiView view) {
     InfluenceOnceShown(object, view);
     if (!view.takesPointer) return false;
     if (CatchesPointer(object, true) && HasArea(object)) return true;
     return std::ranges::any_of(object.Children(), [&view](const auto& child) {
-        return child->IsActive() && CatchesWithin(*child, view);
+        return IsReachable(*child) && CatchesWithin(*child, view);
     });
 }
 
@@ -160,7 +166,7 @@ bool UiSystem::CanBeTapped(const Button& button, const Object& root) {
     // What lies above the button, up to the root that is to be shown.
     std::vector<const Object*> above;
     for (const Object* object = &own; object != &root; object = object->Parent().Get()) {
-        if (object == nullptr || !object->IsActive()) return false;
+        if (object == nullptr || !IsReachable(*object)) return false;
         if (object != &own) above.push_back(object);
     }
     if (&own != &root) above.push_back(&root);

@@ -32,9 +32,10 @@ public:
     /// The button that a click at the point would go to, interactable or not.
     static Ref<Button> ButtonAt(Vec2 point);
     /// Whether a player could tap the button once `root`, above it, is shown, with each object placed as it
-    /// is now: the button is enabled and interactable, it and every object between it and `root` are active,
-    /// nothing above it lets the pointer through, and something on it or below it catches the pointer over an
-    /// area. The content check asks it of a template just built, before anything of it runs.
+    /// is now: the button is enabled and interactable, it and every object between it and `root` are active
+    /// and not scaled to nothing, nothing above it lets the pointer through, and something on it or below it
+    /// catches the pointer over an area. The content check asks it of a template just built, before anything
+    /// of it runs.
     static bool CanBeTapped(const Button& button, const Object& root);
 
     /// The upright rectangle around an object of a canvas.

@@ -129,6 +129,8 @@ TEST_F(Pointer, ACheckOfAButtonJustBuiltTellsWhetherATapWouldReachIt) {
         {"{name: B, size: 200, Image: , Button: , OpacityGroup: {takesPointer: false}}", false},
         {"{OpacityGroup: {takesPointer: false}, children: [{name: B, size: 200, Image: , Button: }]}", false},
         {"{VerticalLayout: , children: [{name: B, Image: , Button: }]}", false},
+        {"{name: B, size: 200, scale: [1, 0, 1], Image: , Button: }", false},
+        {"{scale: [0, 1, 1], children: [{name: B, size: 200, Image: , Button: }]}", false},
     };
     for (const auto& c : cases) {
         const Ref<Object> root = Show(std::string("{anchor: stretch, children: [") + c.form + "]}");
