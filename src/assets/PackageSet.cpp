@@ -82,8 +82,6 @@ private:
         }
     }
 
-    /// Each screen's template, by the rows of the scene table that the game will read, and whether the game
-    /// opens it as a screen with a controller: the loading picture is never opened, and has none.
     /// What the scene table builds from a template.
     struct Screen {
         /// It is a screen, not only the picture shown while one loads.
@@ -92,6 +90,9 @@ private:
         std::vector<std::string_view> scenes;
     };
 
+    /// Each screen's template, by the rows of the scene table that the game will read, and whether the game
+    /// opens it as a screen with a controller: the loading picture is never opened, and has none. A row that
+    /// hides the back button where nothing else leads on is a problem.
     std::map<std::string, Screen, std::less<>> ScreenTemplates() {
         std::map<std::string, Screen, std::less<>> screens;
         const std::string package = "data_scene";

@@ -64,7 +64,7 @@ protected:
         std::map<std::string, std::string> templates;
         for (const auto& [name, picture] : spies) {
             // The hub must offer a way on.
-            const bool isHome = picture == std::string_view("home");
+            const bool isHome = name == std::string_view("Home");
             templates[name] = fmt::format(
                 "{{name: {}, {}: , Image: , UIResourcePack: {{list: [{{image: ., path: {}}}]}}{}}}", name,
                 isHome ? "SpyHome" : "SpyScreen", picture,

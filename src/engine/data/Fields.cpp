@@ -36,14 +36,16 @@ void FieldsBase::CheckRecord(const Value& value, const void* record, Reader& rea
         for (const RecordCheck& check : m_checks) check(value, record, reader);
         return;
     }
-    // The values that a tree is built from stay until it is built.
-    reader.laterChecks->push_back(
-        [this, &value, record, object = reader.object, field = reader.field](Reader& later) {
-            later.object = object;
-            later.field = field;
-            for (const RecordCheck& check : m_checks) check(value, record, later);
-            later.field = {};
-        });
+    reader.laterChecks->push_back({this, &value, record, reader.object, reader.field});
+}
+
+void FieldsBase::RunLater(std::span<const Reader::LaterCheck> checks, Reader& reader) {
+    for (const Reader::LaterCheck& later : checks) {
+        reader.object = later.object;
+        reader.field = later.field;
+        for (const RecordCheck& check : later.list->m_checks) check(*later.fields, later.record, reader);
+    }
+    reader.field = {};
 }
 
 const FieldBase* FieldsBase::Find(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,11 @@ struct FieldBase {
 
 /// What every list of fields holds and does alike, written once for all of them.
 class FieldsBase {
+public:
+    /// Runs the checks that a strict read put off (`Reader::laterChecks`), in the order in which they were
+    /// put.
+    static void RunLater(std::span<const Reader::LaterCheck> checks, Reader& reader);
+
 protected:
     FieldsBase();
     FieldsBase(FieldsBase&&) noexcept;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +10,10 @@
 namespace hexfront {
 
 class Object;
+
+namespace detail {
+class FieldsBase;
+}
 
 /// The state of one pass that reads values into records or components.
 struct Reader {
@@ -35,10 +38,18 @@ struct Reader {
     /// While a template is built: its root, and the object whose fields are being read.
     Object* root = nullptr;
     Object* object = nullptr;
-    /// While a template is built: the checks of whole records (`Fields::Checks`), which run once every field
-    /// of the tree is read, since a check may look at the fields of other components. The values read, and
-    /// the names of their fields, must stay until then.
-    std::vector<std::function<void(Reader&)>>* laterChecks = nullptr;
+    /// The checks of one record's list of fields (`Fields::Checks`), put off until every field of the tree is
+    /// read, and where they were asked.
+    struct LaterCheck {
+        const detail::FieldsBase* list;
+        const Value* fields;
+        const void* record;
+        Object* object;
+        std::string_view field;
+    };
+    /// While a template is built: the checks put off, since a check may look at the fields of other
+    /// components. The values read, and the names of their fields, must stay until they run.
+    std::vector<LaterCheck>* laterChecks = nullptr;
 };
 
 }  // namespace hexfront

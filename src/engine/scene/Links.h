@@ -21,6 +21,12 @@ namespace hexfront {
 /// searching below the object found. Null, with a problem noted, when there is none.
 Object* ResolveLink(const Value& name, Reader& reader);
 
+/// The problem of an object that lacks the `T` that the code takes from it, as "\"Icon\" has no Image".
+template <class T>
+std::string LackOf(const Object& object) {
+    return "\"" + object.Name() + "\" has no " + TypeName(typeid(T));
+}
+
 template <class T>
 struct Codec<Ref<T>> {
     static void Read(const Value& value, Ref<T>& target, Reader& reader) {
@@ -30,7 +36,7 @@ struct Codec<Ref<T>> {
         if constexpr (std::is_same_v<T, Object>) {
             target = object;
         } else if (!(target = object->Get<T>())) {
-            reader.Fail(value, "\"" + object->Name() + "\" has no " + TypeName(typeid(T)));
+            reader.Fail(value, LackOf<T>(*object));
         }
     }
 

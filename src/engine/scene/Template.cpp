@@ -47,7 +47,7 @@ public:
         m_reader.laterChecks = &m_laterChecks;
         ReadNode(root, object);
         for (const auto& [component, fields] : m_unread) ReadFields(*fields, *component);
-        for (const auto& check : m_laterChecks) check(m_reader);
+        detail::FieldsBase::RunLater(m_laterChecks, m_reader);
         problems.insert(problems.end(), m_reader.problems.begin(), m_reader.problems.end());
         return &object;
     }
@@ -78,7 +78,7 @@ private:
                 placementFields.push_back(member);
             }
         }
-        const Value fields = std::move(placementFields);
+        const Value& fields = m_madeHere.emplace_back(std::move(placementFields));
         const Placement placement = ReadAs(fields, Placement{});
         if (fields.Find("size") != nullptr && placement.IsInsideOut())
             m_reader.FailField(fields, "size", "below zero where the anchors do not stretch");
@@ -119,7 +119,7 @@ private:
 
     Reader m_reader;
     std::vector<std::pair<Component*, const Value*>> m_unread;
-    std::vector<std::function<void(Reader&)>> m_laterChecks;
+    std::vector<Reader::LaterCheck> m_laterChecks;
     /// The fields read that are not written so in the template, kept for the checks that run later.
     std::deque<Value> m_madeHere;
 };

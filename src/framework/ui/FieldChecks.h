@@ -34,8 +34,7 @@ auto Tappable(std::string_view field, Ref<B> Self::*button) {
 /// Notes, under `field`, that `object` lacks the `C` that the code takes from it.
 template <class C>
 void Carries(const Value& fields, std::string_view field, const Object& object, Reader& reader) {
-    if (!object.Get<C>())
-        reader.FailField(fields, field, "\"" + object.Name() + "\" has no " + TypeName(typeid(C)));
+    if (!object.Get<C>()) reader.FailField(fields, field, LackOf<C>(object));
 }
 
 }  // namespace hexfront
